@@ -159,7 +159,7 @@ private:
     // above, leaning to the left at the top.
     static Vec3 turn(Vec3 p)
     {
-        const double yaw = -32 * pi / 180;
+        const double yaw = -30 * pi / 180;
         const double pitch = 16 * pi / 180;
         const double roll = -12 * pi / 180;
         Vec3 a{p.x * std::cos(yaw) + p.z * std::sin(yaw), p.y, -p.x * std::sin(yaw) + p.z * std::cos(yaw)};
@@ -208,7 +208,8 @@ private:
     int brown(Vec3 p, double lit) const
     {
         if (lit > 0.45)
-            return shading::pixelMix(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)),
+            return shading::pixelMix(static_cast<int>(std::floor(p.x)) + 131 * static_cast<int>(std::floor(p.z)),
+                                     static_cast<int>(std::floor(p.y)),
                                      {c_.crankMix[0], c_.crankMix[0], c_.crankMix[1], c_.crankMix[3]});
         return lit > 0.2 ? c_.crankDark[0] : c_.crankDark[5];
     }
@@ -281,7 +282,8 @@ private:
         revolve(sink, cylinder, wallRightOuter - axisX + 1, toEngine({0, 400}).y, toEngine({0, engineTop - 1}).y, 0, pi,
                 cut, cylinderSurface);
 
-        // The collar, a band around the cylinder with its window on the left.
+        // The collar, a band around the cylinder, cut away like the piston, its window on the
+        // near left.
         auto band = [&](Vec2 q) {
             return s::box({q.x, q.y}, wallRightOuter - axisX + 1, toEngine({0, collarBottom}).y,
                           wallRightOuter - axisX + 7, toEngine({0, collarTop}).y, 2);
@@ -289,12 +291,12 @@ private:
         Ink collarInk = [&](Vec3 p, double lit) {
             const double angle = std::atan2(-p.z, p.x);
             const double fy = toFront(0, p.y).y;
-            if (std::abs(angle - 0.9 * pi) < 0.3 && fy > windowTop && fy < windowBottom)
+            if (std::abs(angle + 0.75 * pi) < 0.3 && fy > windowTop && fy < windowBottom)
                 return -1;
             return cyan(lit);
         };
         revolve(sink, band, wallRightOuter - axisX + 8, toEngine({0, collarBottom + 1}).y,
-                toEngine({0, collarTop - 1}).y, 0, pi, collarInk, collarInk);
+                toEngine({0, collarTop - 1}).y, 0, 1.5 * pi, collarInk, collarInk);
     }
 
     // The piston with its near right quarter cut away.
@@ -315,7 +317,7 @@ private:
             const double angle = std::atan2(-p.z, p.x);
             if (r > radius - 1 && below >= ringTop && below <= ringBottom + 1)
                 return lit > 0.4 ? static_cast<int>(c_.ring[0]) : static_cast<int>(c_.ring[3]);
-            if (r > radius - skirtWall - 1 && below > skirtCutoutTop && std::abs(angle - 1.25 * pi) < 0.42)
+            if (r > radius - skirtWall - 1 && below > skirtCutoutTop && std::abs(angle + 0.75 * pi) < 0.42)
                 return -1;
             return r < radius - skirtWall ? blue(lit * 0.6) : blue(lit);
         };
