@@ -76,8 +76,14 @@ private:
         canvas_.fill(static_cast<int>(axisX) + 1, top, wallInside, bottom,
                      [&](Vec2 p) { return s::box(p, axisX + 1, top, wallInside, bottom); },
                      [&](Vec2 p, double) {
+                         // The far half's inside, darker into the corner under the crown.
                          const double fromWall = wallInside - p.x;
-                         return fromWall < 3 ? c_.piston[8] : fromWall < 9 ? c_.piston[7] : c_.piston[6];
+                         const double fromCrown = p.y - top;
+                         if (fromWall < 3 || fromCrown < 3)
+                             return c_.piston[8];
+                         if (fromWall < 10 || fromCrown < 8)
+                             return c_.piston[7];
+                         return fromWall < 24 ? c_.piston[6] : c_.piston[5];
                      });
         // The pin boss on the far side.
         auto boss = [&](Vec2 p) {
@@ -155,8 +161,10 @@ private:
                                                           : c_.crankDark[2];
             if (fromPin >= 30 && fromPin < 35)
                 return c_.crankDark[1];
-            if (counterweight(local) > -6 && fromAxis > hubRadius)
-                return c_.crankDark[0];
+            const double weight = counterweight(local);
+            if (weight < 0 && weight > -6 && fromAxis > hubRadius + 4)
+                return c_.crankDark[0]; // the counterweight's rim turning away
+
             return shading::pixelMix(static_cast<int>(std::floor(local.x)), static_cast<int>(std::floor(local.y)),
                                      c_.crankMix);
         });
