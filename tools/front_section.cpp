@@ -7,7 +7,6 @@
 #include "shading.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace tervak {
 

@@ -226,9 +226,11 @@ private:
     void emitCasing(const Sink &sink) const
     {
         const double caseDepth = 70;
+        // Below the cylinder the cut faces are extruded; above it, only the duct's are: the
+        // cylinder itself is turned about its axis further down.
         auto lowerCasing = [](Vec2 e) {
             const Vec2 f = toFront(e.x, e.y);
-            return f.y < 398 && !(f.x > boreRight + 12) ? 1.0 : casingCut(f);
+            return f.y < 398 ? 1.0 : casingCut(f);
         };
         Ink cut = [&](Vec3, double) { return static_cast<int>(c_.casingCut); };
         Ink outer = [&](Vec3 p, double lit) {
@@ -261,7 +263,7 @@ private:
             const Vec2 f = toFront(q.x, q.y);
             const double wall = s::box({q.x, q.y}, boreRight - axisX + 0.5, toEngine({0, 398}).y,
                                        wallRightOuter - axisX, wallTop);
-            const double head = s::polygon(f - Vec2{crankAxis.x, 0} + Vec2{crankAxis.x, 0},
+            const double head = s::polygon(f,
                                            {{axisX, engineTop - 0.5},
                                             {channelRight + 4.5, engineTop - 0.5},
                                             {wallRightOuter + 0.5, headOuterTop - 0.5},
