@@ -6,6 +6,7 @@
 #   e2e_wait_for_window TITLE    prints the id of the window whose name is exactly TITLE
 #   e2e_wait_for_exit            sets E2E_EXIT_STATUS to the program's exit status
 #   e2e_screenshot FILE          the whole screen as a PNG
+#   e2e_colour_count FILE W H X Y   how many colours a part of a screenshot holds
 
 E2E_BOUND_SECONDS=${E2E_BOUND_SECONDS:-30}
 E2E_SCREEN_WIDTH=1280
@@ -140,4 +141,10 @@ e2e_wait_for_exit() {
 
 e2e_screenshot() {
     import -window root "$1" || e2e_fail "no screenshot taken"
+}
+
+e2e_colour_count() {
+    local file=$1 width=$2 height=$3 x=$4 y=$5
+    convert "$file" -crop "${width}x${height}+${x}+${y}" +repage -format %k info: ||
+        e2e_fail "cannot read $file"
 }
