@@ -75,9 +75,10 @@ e2e_start_program() {
     E2E_PIDS+=("$E2E_PROGRAM_PID")
 }
 
+# Only mapped windows count: Qt also names hidden windows of its own after the program.
 e2e_find_window() {
     local title=$1 id
-    for id in $(xdotool search --name "$title" 2>/dev/null); do
+    for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
         if [ "$(e2e_window_name "$id")" = "$title" ]; then
             echo "$id"
             return 0
@@ -89,14 +90,7 @@ e2e_find_window() {
 e2e_wait_for_window() {
     local title=$1 id
     e2e_poll e2e_find_window "$title" >/dev/null || e2e_fail "no window named \"$title\" appeared"
-    id=$(e2e_find_window "$title")
-    # Mapped and viewable, not just created.
-    e2e_poll e2e_is_viewable "$id" || e2e_fail "window $id never became viewable"
-    echo "$id"
-}
-
-e2e_is_viewable() {
-    xwininfo -id "$1" | grep -q 'Map State: IsViewable'
+    e2e_find_window "$title"
 }
 
 # The window's name as a UTF-8 string: _NET_WM_NAME, or WM_NAME with WM_NAME=1 as $2.
