@@ -19,14 +19,16 @@ bool displayAvailable()
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int /*argc*/, char* argv[])
 {
     if (!displayAvailable()) {
         std::fprintf(stderr, "tervak: no display found (DISPLAY is not set); to run without one: xvfb-run -a scripts/run\n");
         return 1;
     }
 
-    QApplication application(argc, argv);
+    // The program takes no command line: Qt sees the program's name and nothing else.
+    int qtArgumentCount = 1;
+    QApplication application(qtArgumentCount, argv);
 
     try {
         tervak::FormWindow window(tervak::loadBuiltInDrawings());
