@@ -1,58 +1,66 @@
 // Loading the 21 built-in drawings as the window does at start-up: Qt's reader decodes each
-// resource, then the picture is converted to the display's form.
+// resource, then each picture is converted once to the screen's form.
+#include "built_in_drawings.h"
+#include "qt_picture.h"
+
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
-#include <QPixmap>
-#include <QString>
+#include <QList>
 
 #include <benchmark/benchmark.h>
 
-#include <array>
+#include <malloc.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
-constexpr int drawingCount = 21;
-
-QString resourcePath(int index)
+std::vector<std::shared_ptr<const tervak::QtPicture>> loadAsAtStartUp()
 {
-    return QStringLiteral(":/assets/drawing%1.bmp").arg(index, 2, 10, QLatin1Char('0'));
+    const QList<QImage> drawings = tervak::loadBuiltInDrawings();
+    std::vector<std::shared_ptr<const tervak::QtPicture>> pictures;
+    pictures.reserve(static_cast<std::size_t>(drawings.size()));
+    for (const QImage& drawing : drawings)
+        pictures.push_back(std::make_shared<const tervak::QtPicture>(drawing));
+    return pictures;
 }
 
-QImage decode(int index)
+// The one load that start-up pays: memory that the process has never touched yet. It must
+// run first, so it is registered first.
+void firstLoadInProcess(benchmark::State& state)
 {
-    QImageReader reader(resourcePath(index));
-    return reader.read();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loadAsAtStartUp().data());
 }
+BENCHMARK(firstLoadInProcess)->Iterations(1)->Unit(benchmark::kMicrosecond);
 
-void decodeAll(benchmark::State& state)
+// Decoding alone, again and again, in memory already touched: the reader's own cost.
+void decode(benchmark::State& state)
 {
-    for (auto _ : state) {
-        for (int index = 0; index < drawingCount; ++index) {
-            const QImage image = decode(index);
-            benchmark::DoNotOptimize(image.constBits());
-        }
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tervak::loadBuiltInDrawings().constData());
 }
-BENCHMARK(decodeAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(decode)->Unit(benchmark::kMicrosecond);
 
-void decodeAndConvertAll(benchmark::State& state)
+// Decoding and converting, again and again.
+void decodeAndConvert(benchmark::State& state)
 {
-    std::array<QPixmap, drawingCount> pictures;
-    for (auto _ : state) {
-        for (int index = 0; index < drawingCount; ++index)
-            pictures[static_cast<std::size_t>(index)] = QPixmap::fromImage(decode(index));
-        benchmark::DoNotOptimize(pictures.data());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loadAsAtStartUp().data());
 }
-BENCHMARK(decodeAndConvertAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(decodeAndConvert)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Pixmaps need a display; the offscreen one converts like the X11 one (both are raster).
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Keep freed pictures' memory in the process, so that the repeated loads measure the
+    // loader and not the kernel handing out fresh pages (costly on a virtual machine).
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    // Converting needs a screen; the offscreen one has the X server's raster form.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

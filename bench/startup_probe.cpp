@@ -4,8 +4,8 @@
 //
 //   tervak-startup-probe --size 333x702 [--shows still|white] [--stop] -- program [args...]
 //
-// Prints one line, "pid=P mapped_ms=M shown_ms=S", as soon as it knows; then, with --stop,
-// ends the program, otherwise waits for it to end. Needs a window manager on the display.
+// Prints one line, "pid=P window=W mapped_ms=M shown_ms=S", as soon as it knows; then, with --stop,
+// ends the program, otherwise waits for it to end.
 #include <QImage>
 #include <QString>
 
@@ -245,7 +245,7 @@ int main(int argc, char** argv)
         waitpid(child, nullptr, 0);
         return 1;
     }
-    std::printf("pid=%d mapped_ms=%.2f", static_cast<int>(child), mappedMs);
+    std::printf("pid=%d window=0x%lx mapped_ms=%.2f", static_cast<int>(child), *target, mappedMs);
     if (expectation)
         std::printf(" shown_ms=%.2f", shownMs);
     std::printf("\n");
