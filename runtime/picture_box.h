@@ -24,9 +24,6 @@ public:
     // Shows this picture (none when empty) until the next call.
     void setPicture(std::shared_ptr<const QtPicture> picture);
 
-    // The pointer at this widget position, in the user scale, unclamped.
-    QPointF toUserScale(QPointF position) const;
-
 Q_SIGNALS:
     void clicked();
     void doubleClicked();
@@ -42,6 +39,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // The pointer at this widget position, in the user scale, unclamped.
+    QPointF toUserScale(QPointF position) const;
     bool isOver(QPointF position) const;
 
     QRectF scale;

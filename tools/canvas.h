@@ -38,8 +38,6 @@ public:
         fill(0, 0, image_.width - 1, image_.height - 1, distance, ink);
     }
 
-    IndexedImage &image() { return image_; }
-
 private:
     IndexedImage &image_;
 };

@@ -119,7 +119,7 @@ double counterweight(Vec2 local)
     const Vec2 sideNormalA{std::sin(half), std::cos(half)};
     const Vec2 sideNormalB{std::sin(half), -std::cos(half)};
     const double sides = s::intersect(s::dot(local, sideNormalA), s::dot(local, sideNormalB));
-    return s::roundIntersect(rim, sides, 9);
+    return s::roundIntersect(rim, sides, 5);
 }
 
 double crankshaft(Vec2 local)

@@ -7,7 +7,6 @@
 #include "shading.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace tervak {
 
@@ -55,12 +54,13 @@ private:
         canvas_.fill(channelLeft, 0, channelRight, channelFloor + 2, channel, [&](Vec2 p, double) {
             return shading::roundSurface(-(p.x - axisX) / (channelRight - axisX + 0.5), inner, 3);
         });
-        canvas_.fill(0, 300, pictureWidth - 1, pictureHeight - 1, crankcaseInside, [&](Vec2, double depth) {
-            return shading::edgeDarkening(depth, inner, 1, {2, 2, 3, 4, 5, 6, 8});
-        });
         const double ductMiddle = (ductPassageLeft + ductPassageRight) / 2.0;
+        // The duct's passage first: the crankcase's inside takes over where they meet.
         canvas_.fill(ductPassageLeft - 2, 150, ductPassageRight, 470, ductPassage, [&](Vec2 p, double) {
             return shading::roundSurface((p.x - ductMiddle) / 16.5, inner, 2);
+        });
+        canvas_.fill(0, 300, pictureWidth - 1, pictureHeight - 1, crankcaseInside, [&](Vec2, double depth) {
+            return shading::edgeDarkening(depth, inner, 1, {2, 2, 3, 4, 5, 6, 8});
         });
         canvas_.fill(boreRight, mouthTop, ductPassageLeft, mouthBottom, mouth, [&](Vec2, double) { return inner[3]; });
         canvas_.fill(boreLeft - 12, openingBoreTop, boreLeft + 40, openingBoreBottom, farWallPort,

@@ -20,10 +20,8 @@ PartColours build()
     c.casingShade = ink(128, 0, 128);
     for (int level : {255, 230, 204, 179, 153, 128, 102, 77, 51})
         c.inner.push_back(ink(0, level, level));
-    c.innerMain = ink(0, 230, 230);
     for (int level : {255, 243, 230, 204, 179, 153, 128, 102, 77})
         c.piston.push_back(ink(0, 0, level));
-    c.pistonMain = ink(0, 0, 243);
     c.pistonCut = ink(255, 255, 0);
     for (int level : {204, 179, 153, 128, 102})
         c.ring.push_back(ink(level, level, level));

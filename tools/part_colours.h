@@ -12,9 +12,7 @@ struct PartColours {
     std::uint8_t casingCut;   // magenta
     std::uint8_t casingShade; // dark magenta, the still's shaded cut faces
     std::vector<std::uint8_t> inner;       // cyans
-    std::uint8_t innerMain;                // (0, 230, 230)
     std::vector<std::uint8_t> piston;      // blues
-    std::uint8_t pistonMain;               // (0, 0, 243)
     std::uint8_t pistonCut;                // yellow
     std::vector<std::uint8_t> ring;        // greys
     std::uint8_t rod;                      // red

@@ -226,9 +226,11 @@ private:
     void emitCasing(const Sink &sink) const
     {
         const double caseDepth = 70;
+        // Below the cylinder the cut faces are extruded; above it, only the duct's are: the
+        // cylinder itself is turned about its axis further down.
         auto lowerCasing = [](Vec2 e) {
             const Vec2 f = toFront(e.x, e.y);
-            return f.y < 398 && !(f.x > boreRight + 12) ? 1.0 : casingCut(f);
+            return f.y < 398 ? 1.0 : casingCut(f);
         };
         Ink cut = [&](Vec3, double) { return static_cast<int>(c_.casingCut); };
         Ink outer = [&](Vec3 p, double lit) {
@@ -241,12 +243,16 @@ private:
         auto farWall = [](Vec2 e) { return crankcaseInside(toFront(e.x, e.y)); };
         Ink inner = [&](Vec3, double lit) { return cyan(lit * 0.8 + 0.1); };
         extrude(sink, farWall, -150, -150, 150, 150, -caseDepth, -caseDepth + crankcaseWall, inner, inner);
-        // The duct, a box on the right of the cylinder.
+        // The duct on the right of the cylinder: its walls extruded back from the cut, its
+        // passage hollow to a back wall.
         auto duct = [](Vec2 e) {
             const Vec2 f = toFront(e.x, e.y);
-            return f.y < 398 && f.x > boreRight + 12 ? s::subtract(casingCut(f), -ductPassage(f)) : 1.0;
+            return f.y < 398 && f.x > boreRight + 12 ? casingCut(f) : 1.0;
         };
-        extrude(sink, duct, 60, 100, 140, 380, -40, 0, cut, [&](Vec3, double lit) { return magenta(lit); });
+        Ink ductSides = [&](Vec3 p, double lit) {
+            return ductPassage(toFront(p.x, p.y)) < 1.5 ? cyan(lit * 0.8 + 0.1) : magenta(lit);
+        };
+        extrude(sink, duct, 60, 100, 140, 380, -40, 0, cut, ductSides);
         auto ductBack = [](Vec2 e) { return ductPassage(toFront(e.x, e.y)); };
         extrude(sink, ductBack, 80, 100, 130, 380, -40, -32, inner, inner);
 
@@ -257,7 +263,7 @@ private:
             const Vec2 f = toFront(q.x, q.y);
             const double wall = s::box({q.x, q.y}, boreRight - axisX + 0.5, toEngine({0, 398}).y,
                                        wallRightOuter - axisX, wallTop);
-            const double head = s::polygon(f - Vec2{crankAxis.x, 0} + Vec2{crankAxis.x, 0},
+            const double head = s::polygon(f,
                                            {{axisX, engineTop - 0.5},
                                             {channelRight + 4.5, engineTop - 0.5},
                                             {wallRightOuter + 0.5, headOuterTop - 0.5},

@@ -62,38 +62,6 @@ double polygon(Vec2 p, const std::vector<Vec2> &points)
     return inside ? -std::sqrt(best) : std::sqrt(best);
 }
 
-double roundedConvexPolygon(Vec2 p, const std::vector<Vec2> &points, double radius)
-{
-    // Move every edge inwards by the radius, then grow the smaller polygon back by it.
-    const std::size_t n = points.size();
-    double area = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vec2 a = points[i];
-        const Vec2 b = points[(i + 1) % n];
-        area += a.x * b.y - b.x * a.y;
-    }
-    const double inward = area > 0 ? 1 : -1;
-    std::vector<Vec2> shrunk;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vec2 prev = points[(i + n - 1) % n];
-        const Vec2 here = points[i];
-        const Vec2 next = points[(i + 1) % n];
-        auto offsetLine = [&](Vec2 a, Vec2 b) {
-            const Vec2 d = b - a;
-            const double len = length(d);
-            const Vec2 normal{-d.y / len * inward, d.x / len * inward};
-            return std::pair{a + normal * radius, d};
-        };
-        const auto [p1, d1] = offsetLine(prev, here);
-        const auto [p2, d2] = offsetLine(here, next);
-        const double denominator = d1.x * d2.y - d1.y * d2.x;
-        const Vec2 gap = p2 - p1;
-        const double t = (gap.x * d2.y - gap.y * d2.x) / denominator;
-        shrunk.push_back(p1 + d1 * t);
-    }
-    return polygon(p, shrunk) - radius;
-}
-
 double ellipse(Vec2 p, Vec2 centre, double radiusX, double radiusY)
 {
     const Vec2 q{(p.x - centre.x) / radiusX, (p.y - centre.y) / radiusY};

@@ -28,8 +28,6 @@ double capsule(Vec2 p, Vec2 a, Vec2 b, double halfWidth);
 double taperedBar(Vec2 p, Vec2 a, Vec2 b, double halfA, double halfB);
 // Any simple polygon, by even-odd crossing; its corners stay sharp.
 double polygon(Vec2 p, const std::vector<Vec2> &points);
-// A convex polygon, corners rounded by `radius` (the edges stay where they are).
-double roundedConvexPolygon(Vec2 p, const std::vector<Vec2> &points, double radius);
 // Ellipse about `centre`, approximately: exact sign, distance good near the edge.
 double ellipse(Vec2 p, Vec2 centre, double radiusX, double radiusY);
 

@@ -7,8 +7,9 @@
 #include <QTest>
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <cstdint>
-#include <set>
 #include <vector>
 
 namespace {
@@ -294,6 +295,56 @@ private Q_SLOTS:
                 QVERIFY(crownAt(11, 120) < crownAt(d, 120));
         }
         QCOMPARE(crownAt(11, 120), 41 + 6); // 6 below the top of the bore
+    }
+
+    // The counterweight alone reaches beyond the crank pin's rim, so the brown pixels there
+    // point away from the pin: 18 degrees on per drawing, counter-clockwise on screen.
+    void crankTurnsEighteenDegreesCounterClockwise()
+    {
+        const double axisX = 166;
+        const double axisY = 529.4;
+        for (int d = 1; d < count; ++d) {
+            double sumX = 0;
+            double sumY = 0;
+            for (int y = 380; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const double dx = x - axisX;
+                    const double dy = y - axisY;
+                    const double r = std::hypot(dx, dy);
+                    if (r > 121 && r < 140 && isPinBrown(pictures_[d].at(x, y))) {
+                        sumX += dx;
+                        sumY += dy;
+                    }
+                }
+            // Screen y grows downwards; the pin points along (sin phi, cos phi).
+            const double weightAngle = std::atan2(sumX, sumY) * 180 / std::numbers::pi;
+            const double pinAngle = std::remainder(weightAngle + 180, 360);
+            const double expected = std::remainder(18.0 * (d - 1), 360);
+            QVERIFY2(std::abs(std::remainder(pinAngle - expected, 360)) <= 3,
+                     qPrintable(QStringLiteral("drawing %1: crank at %2 degrees").arg(d).arg(pinAngle)));
+        }
+    }
+
+    // The pin's hole sits on the bore's axis, 110 below the crown. Measured where the collar
+    // (rows 222 to 300) hides none of it: the piston's upper poses.
+    void gudgeonPinSitsUnderTheCrown()
+    {
+        for (int d = 8; d <= 14; ++d) {
+            double sumX = 0;
+            double sumY = 0;
+            int n = 0;
+            for (int y = 41; y < 380; ++y)
+                for (int x = 120; x <= 212; ++x)
+                    if (pictures_[d].at(x, y) == Rgb{51, 51, 0}) {
+                        sumX += x;
+                        sumY += y;
+                        ++n;
+                    }
+            QVERIFY(n > 100);
+            QVERIFY(std::abs(sumX / n - 166) <= 1);
+            QVERIFY2(std::abs(sumY / n - (crownTable[d] + 110)) <= 1.5,
+                     qPrintable(QStringLiteral("drawing %1: pin at %2").arg(d).arg(sumY / n)));
+        }
     }
 
     void leftOpeningIsOpenOrCoveredByThePiston()

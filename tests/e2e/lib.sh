@@ -6,6 +6,7 @@
 #   e2e_wait_for_window TITLE    prints the id of the window whose name is exactly TITLE
 #   e2e_wait_for_exit            sets E2E_EXIT_STATUS to the program's exit status
 #   e2e_screenshot FILE          the whole screen as a PNG
+#   e2e_colour_count FILE W H X Y   how many colours a part of a screenshot holds
 
 E2E_BOUND_SECONDS=${E2E_BOUND_SECONDS:-30}
 E2E_SCREEN_WIDTH=1280
@@ -74,9 +75,10 @@ e2e_start_program() {
     E2E_PIDS+=("$E2E_PROGRAM_PID")
 }
 
+# Only mapped windows count: Qt also names hidden windows of its own after the program.
 e2e_find_window() {
     local title=$1 id
-    for id in $(xdotool search --name "$title" 2>/dev/null); do
+    for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
         if [ "$(e2e_window_name "$id")" = "$title" ]; then
             echo "$id"
             return 0
@@ -88,14 +90,7 @@ e2e_find_window() {
 e2e_wait_for_window() {
     local title=$1 id
     e2e_poll e2e_find_window "$title" >/dev/null || e2e_fail "no window named \"$title\" appeared"
-    id=$(e2e_find_window "$title")
-    # Mapped and viewable, not just created.
-    e2e_poll e2e_is_viewable "$id" || e2e_fail "window $id never became viewable"
-    echo "$id"
-}
-
-e2e_is_viewable() {
-    xwininfo -id "$1" | grep -q 'Map State: IsViewable'
+    e2e_find_window "$title"
 }
 
 # The window's name as a UTF-8 string: _NET_WM_NAME, or WM_NAME with WM_NAME=1 as $2.
@@ -140,4 +135,10 @@ e2e_wait_for_exit() {
 
 e2e_screenshot() {
     import -window root "$1" || e2e_fail "no screenshot taken"
+}
+
+e2e_colour_count() {
+    local file=$1 width=$2 height=$3 x=$4 y=$5
+    convert "$file" -crop "${width}x${height}+${x}+${y}" +repage -format %k info: ||
+        e2e_fail "cannot read $file"
 }

@@ -65,7 +65,12 @@ window=$(e2e_wait_for_window "$caption")
 check_window "$window"
 sleep 1
 mkdir -p "$screenshot_dir"
-e2e_screenshot "$screenshot_dir/smoke-$window_manager.png"
+screenshot="$screenshot_dir/smoke-$window_manager.png"
+e2e_screenshot "$screenshot"
+# A drawing is on show: the visible inner area (331 x 700 from 2, 2) is not one plain colour.
+read -r x y _ < <(e2e_client_geometry "$window")
+colours=$(e2e_colour_count "$screenshot" 331 700 $((x + 2)) $((y + 2)))
+[ "$colours" -gt 1 ] || e2e_fail "Picture1 shows no drawing ($colours colour) in $screenshot"
 
 if [ "$window_manager" = none ]; then
     # No window manager to close it: Esc, which only Picture1 with the focus receives.

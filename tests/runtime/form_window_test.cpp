@@ -48,6 +48,7 @@ private Q_SLOTS:
     void imageHoldersShareOnePictureEach();
     void imageIndexOutsideTheHoldersIsASubscriptError_data();
     void imageIndexOutsideTheHoldersIsASubscriptError();
+    void aPictureFromElsewhereIsATypeMismatch();
     void showingThePictureShownRepaintsNothing();
     void anEmptyPictureShowsNone();
 
@@ -154,6 +155,13 @@ void FormWindowTest::imageIndexOutsideTheHoldersIsASubscriptError()
 {
     QFETCH(qint16, index);
     QVERIFY_THROWS_EXCEPTION(tervak::SubscriptOutOfRange, open->window.image1Picture(index));
+}
+
+void FormWindowTest::aPictureFromElsewhereIsATypeMismatch()
+{
+    struct ForeignPicture : tervak::Picture {};
+    QVERIFY_THROWS_EXCEPTION(tervak::RuntimeError,
+        open->window.setPicture1Picture(std::make_shared<const ForeignPicture>()));
 }
 
 void FormWindowTest::showingThePictureShownRepaintsNothing()

@@ -31,7 +31,6 @@ public:
     void onClick() override;
     void onDblClick() override;
 
-    const std::vector<Event>& events() const { return recorded; }
     std::vector<Kind> kinds() const;
     std::vector<std::int16_t> keyCodes() const;
     std::vector<Event> moves() const;
