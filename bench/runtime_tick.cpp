@@ -100,7 +100,8 @@ public:
 
     std::int64_t ticks() const { return counting.ticks; }
     std::int64_t paints() const { return paintCounter.paints; }
-    void stopTimer() { Timer1->stop(); }
+    // Keeps the real timer out of the way of ticks emitted by hand.
+    void quietenTimer() { Timer1->setInterval(std::chrono::hours(1)); }
 
 private:
     tervak::FormWindow window;
@@ -126,7 +127,7 @@ BENCHMARK(tickThroughRuntime)->Unit(benchmark::kMicrosecond);
 void tickHandlerAndRepaint(benchmark::State& state)
 {
     RunningProgram program;
-    program.stopTimer();
+    program.quietenTimer();
     for (auto _ : state)
         program.tickByHandAndRepaint();
 }
