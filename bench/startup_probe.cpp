@@ -6,17 +6,17 @@
 //
 // Prints one line, "pid=P window=W mapped_ms=M shown_ms=S", as soon as it knows; then, with --stop,
 // ends the program, otherwise waits for it to end.
+#include "expected_content.h"
+
+#include <QColor>
 #include <QImage>
 #include <QString>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +32,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto pollPause = std::chrono::microseconds(250);
 constexpr auto giveUpAfter = std::chrono::seconds(20);
 // Tervak's drawings sit inside the two-pixel sunken edge of the picture surface.
-constexpr int drawingOffset = 2;
-constexpr int sampledRows = 24;
+constexpr QPoint drawingOffset(2, 2);
 
 struct Options {
     int width = 0;
@@ -41,80 +40,6 @@ struct Options {
     std::string shows;
     bool stop = false;
     std::vector<char*> command;
-};
-
-// What the window's content must be, row by row, at a few sampled rows.
-class Expectation {
-public:
-    virtual ~Expectation() = default;
-    virtual bool matches(Display* display, Window window) const = 0;
-};
-
-unsigned long pixelAt(XImage* image, int x)
-{
-    return XGetPixel(image, x, 0) & 0xffffffUL;
-}
-
-class ShowsStill final : public Expectation {
-public:
-    ShowsStill(int windowWidth, int windowHeight)
-        : still(QImage(QStringLiteral(":/assets/drawing00.bmp")).convertToFormat(QImage::Format_RGB32)),
-          columns(std::min(windowWidth - drawingOffset, still.width())),
-          rows(std::min(windowHeight - drawingOffset, still.height()))
-    {
-    }
-
-    bool valid() const { return !still.isNull(); }
-
-    bool matches(Display* display, Window window) const override
-    {
-        for (int sample = 0; sample < sampledRows; ++sample) {
-            const int row = sample * (rows - 1) / (sampledRows - 1);
-            XImage* image = XGetImage(display, window, drawingOffset, drawingOffset + row,
-                static_cast<unsigned>(columns), 1, AllPlanes, ZPixmap);
-            if (image == nullptr)
-                return false;
-            const QRgb* expected = reinterpret_cast<const QRgb*>(still.constScanLine(row));
-            bool same = true;
-            for (int x = 0; x < columns && same; ++x)
-                same = pixelAt(image, x) == (expected[x] & 0xffffffU);
-            XDestroyImage(image);
-            if (!same)
-                return false;
-        }
-        return true;
-    }
-
-private:
-    QImage still;
-    int columns;
-    int rows;
-};
-
-class ShowsWhite final : public Expectation {
-public:
-    ShowsWhite(int windowWidth, int windowHeight) : width(windowWidth), height(windowHeight) {}
-
-    bool matches(Display* display, Window window) const override
-    {
-        for (int sample = 0; sample < sampledRows; ++sample) {
-            const int row = sample * (height - 1) / (sampledRows - 1);
-            XImage* image = XGetImage(display, window, 0, row, static_cast<unsigned>(width), 1, AllPlanes, ZPixmap);
-            if (image == nullptr)
-                return false;
-            bool same = true;
-            for (int x = 0; x < width && same; ++x)
-                same = pixelAt(image, x) == 0xffffffUL;
-            XDestroyImage(image);
-            if (!same)
-                return false;
-        }
-        return true;
-    }
-
-private:
-    int width;
-    int height;
 };
 
 // A window can vanish between the event that names it and the request about it.
@@ -186,16 +111,20 @@ int main(int argc, char** argv)
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
-    std::unique_ptr<Expectation> expectation;
+    std::optional<tervak::ExpectedContent> expectation;
     if (options->shows == "still") {
-        auto still = std::make_unique<ShowsStill>(options->width, options->height);
-        if (!still->valid()) {
-            std::fprintf(stderr, "tervak-startup-probe: the still is not among the resources\n");
-            return 1;
-        }
-        expectation = std::move(still);
+        // Only what the window has room for: the still's far columns lie beyond its edge.
+        const QImage still(QStringLiteral(":/assets/drawing00.bmp"));
+        expectation.emplace(still.copy(0, 0, options->width - drawingOffset.x(), options->height - drawingOffset.y()),
+            drawingOffset);
     } else if (options->shows == "white") {
-        expectation = std::make_unique<ShowsWhite>(options->width, options->height);
+        QImage white(options->width, options->height, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        expectation.emplace(white, QPoint(0, 0));
+    }
+    if (expectation && expectation->isNull()) {
+        std::fprintf(stderr, "tervak-startup-probe: the still is not among the resources\n");
+        return 1;
     }
 
     const Clock::time_point start = Clock::now();
@@ -226,7 +155,7 @@ int main(int argc, char** argv)
                 }
             }
         }
-        if (target && expectation && expectation->matches(display, *target))
+        if (target && expectation && expectation->shownBy(display, *target))
             shownMs = millisecondsSince(start);
         if (target && (!expectation || shownMs >= 0.0))
             break;
