@@ -33,6 +33,11 @@ double processCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+double milliseconds(std::chrono::steady_clock::duration span)
+{
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
 // Counts the paint events that reach a widget.
 class PaintCounter final : public QObject {
 public:
@@ -99,6 +104,8 @@ public:
     }
 
     std::int64_t ticks() const { return counting.ticks; }
+    const tervak::CountingForm& delivered() const { return counting; }
+    void restartGaps() { counting.restartGaps(); }
     std::int64_t paints() const { return paintCounter.paints; }
     // Keeps the real timer out of the way of ticks emitted by hand.
     void quietenTimer() { Timer1->setInterval(std::chrono::hours(1)); }
@@ -144,6 +151,7 @@ void ticksDeliveredAt1ms(benchmark::State& state)
         const std::int64_t ticks = program.ticks();
         const std::int64_t paints = program.paints();
         const double cpu = processCpuSeconds();
+        program.restartGaps();
         const auto start = std::chrono::steady_clock::now();
         program.runUntil([&] { return std::chrono::steady_clock::now() - start >= countingSpan; }, "");
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -151,6 +159,10 @@ void ticksDeliveredAt1ms(benchmark::State& state)
         state.counters["ticks_per_s"] = delivered / seconds;
         state.counters["paints_per_s"] = static_cast<double>(program.paints() - paints) / seconds;
         state.counters["cpu_us_per_tick"] = (processCpuSeconds() - cpu) * 1e6 / delivered;
+        // How far the gaps stray from the period: after a stall the next tick comes once, late,
+        // and the one after it on time again.
+        state.counters["longest_gap_ms"] = milliseconds(program.delivered().longestGap);
+        state.counters["shortest_gap_ms"] = milliseconds(program.delivered().shortestGap);
     }
 }
 BENCHMARK(ticksDeliveredAt1ms)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
