@@ -114,7 +114,7 @@ private:
     static Turn cameraTurn()
     {
         const double yaw = -24 * pi / 180;
-        const double pitch = 17 * pi / 180;
+        const double pitch = 15 * pi / 180;
         const double roll = 12 * pi / 180;
         auto apply = [&](Vec3 p) {
             const Vec3 a{p.x * std::cos(yaw) + p.z * std::sin(yaw), p.y, -p.x * std::sin(yaw) + p.z * std::cos(yaw)};
@@ -240,7 +240,7 @@ private:
     int magenta(double lit) const { return lit > 0.3 ? c_.casingCut : c_.casingShade; }
     int red(double lit) const
     {
-        return lit > 0.45 ? c_.rod : lit > 0.3 ? c_.rodEdge : lit > 0.12 ? c_.rodShade[0] : c_.rodShade[1];
+        return lit > 0.45 ? c_.rod : lit > 0.3 ? c_.rodEdge : lit > 0.03 ? c_.rodShade[0] : c_.rodShade[1];
     }
     int brown(Vec3 p, double lit) const
     {
@@ -366,8 +366,9 @@ private:
     // on the near left.
     void emitCollar(const Sink &sink) const
     {
-        const double windowMiddle = 1.38 * pi;
-        const double windowHalf = (windowRight - windowLeft) / 2.0 / collarRadius;
+        // The window faces the viewer, so that the piston shows through it.
+        const double windowMiddle = 1.4 * pi;
+        const double windowHalf = 0.2;
         Ink ink = [&](Vec3 p, double lit) {
             double angle = std::atan2(-p.z, p.x);
             if (angle < 0)
@@ -411,7 +412,7 @@ private:
                 angle += 2 * pi;
             if (r > boreRadius - 1 && below >= ringTop && below <= ringBottom + 1)
                 return static_cast<int>(lit > 0.45 ? c_.ring[0] : lit > 0.2 ? c_.ring[2] : c_.ring[4]);
-            if (r > boreRadius - skirtWall - 1 && below > skirtCutoutTop && std::abs(angle - 1.28 * pi) < 0.36)
+            if (r > boreRadius - skirtWall - 1 && below > skirtCutoutTop && std::abs(angle - 1.4 * pi) < 0.3)
                 return -1;
             const bool inside = r < boreRadius - skirtWall + 1 && below > crownThickness - 1;
             return inside ? blueInside(lit) : blue(lit);
@@ -468,7 +469,15 @@ private:
                 return static_cast<int>(r < journalRingInner + 1.5 ? c_.crankDark[0] : c_.crankDark[2]);
             return brown(p, lit);
         };
-        extrude(sink, shaftPart, shaft, hub, webOuter, shaftEnd, end, ink);
+        // Its round side in bands, so that it reads as a cylinder against the flat web.
+        Ink side = [&](Vec3 p, double lit) {
+            if (lit > 0.75)
+                return brown(p, lit);
+            if (lit > 0.45)
+                return static_cast<int>(c_.crankMix[0]);
+            return brown(p, lit);
+        };
+        extrude(sink, shaftPart, shaft, hub, webOuter, shaftEnd, end, side);
     }
 };
 
