@@ -55,10 +55,16 @@ constexpr double shaftEnd = 96;
 // Parts, told apart for the outlines.
 enum Part { casingPart = 1, crankcasePart, ductPart, collarPart, pistonPart, gudgeonPart, rodPart, webPart, shaftPart };
 
+// The passage and its mouth into the bore. Across the mouth the tube runs sideways, so its
+// depth there follows the distance to the mouth's top and bottom.
 double ductShape(Vec2 e)
 {
     const Vec2 f = toFront(e);
-    return s::unite(ductPassage(f), s::box(f, boreRight - 1, mouthTop, ductPassageLeft + 2, mouthBottom));
+    const double middle = (mouthTop + mouthBottom) / 2.0;
+    const double halfHeight = (mouthBottom - mouthTop + 1) / 2.0;
+    const bool acrossMouth = f.x > boreRight - 1.5 && f.x < ductPassageLeft + 8;
+    const double mouthSlab = acrossMouth ? std::abs(f.y - middle) - halfHeight : 1.0;
+    return s::unite(ductPassage(f), mouthSlab);
 }
 
 double ductOutline(Vec2 e)
@@ -354,12 +360,16 @@ private:
             return std::hypot(p.x, p.y) < crankcaseInner ? -1 : cyan(lit * 0.85 + 0.05);
         };
         halfTube(sink, ductPart, ductShape, bounds, ductRadius, true, inside);
+        // Behind the tube's deepest line, so that no ray slips through where the bend and the
+        // mouth meet.
+        flat(sink, ductPart, [](Vec2 e) { return ductShape(e) - 1; }, bounds, -ductRadius - 0.5, inside);
         Ink outside = [&](Vec3 p, double lit) {
             if (std::hypot(p.x, p.y) < crankcaseOuterRadius || std::hypot(p.x, p.z) < wallRadius)
                 return -1;
             return magenta(lit);
         };
         halfTube(sink, ductPart, ductOutline, bounds, ductRadius + ductWall, false, outside);
+        flat(sink, ductPart, [](Vec2 e) { return ductOutline(e) + ductWall; }, bounds, -ductRadius - ductWall - 0.5, outside);
     }
 
     // The collar: a band around the cylinder from the back round to the front, its window
