@@ -321,7 +321,7 @@ private:
         Ink inner = [&](Vec3 p, double lit) {
             if (inDuct(p) || (p.y > 0 && std::hypot(p.x, p.z) < boreRadius))
                 return -1;
-            return cyan(lit);
+            return cyan(lit * 0.5); // a shade below the back wall, so the corner between them shows
         };
         Ink outer = [&](Vec3 p, double lit) {
             if (p.y > 0 && std::hypot(p.x, p.z) < wallRadius)
