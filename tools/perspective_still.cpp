@@ -3,15 +3,13 @@
 #include "engine_geometry.h"
 #include "engine_shapes.h"
 #include "part_colours.h"
+#include "sample_renderer.h"
 #include "shading.h"
 #include "surface_samples.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
 #include <numbers>
-#include <vector>
 
 namespace tervak {
 
@@ -77,144 +75,23 @@ class PerspectiveStill {
 public:
     IndexedImage draw()
     {
-        fitIntoRoom();
+        // Looking into the cut from the front right, a little from above, leaning to the
+        // left at the top; lit from the upper left, in front.
+        const Camera camera{-24, 15, 12, {0, 200, 0}, 2400};
+        SampleRenderer renderer(camera, {-0.5, 0.55, 0.67});
+        const SampleRenderer::Scene scene = [this](const Sink &sink) { emitParts(sink); };
+        renderer.fit(scene, 11, 49, 330, 653);
         IndexedImage image(pictureWidth, pictureHeight, c_.white);
-        const auto count = static_cast<std::size_t>(pictureWidth * pictureHeight);
-        std::vector<double> depth(count, -std::numeric_limits<double>::max());
-        std::vector<int> part(count, 0);
-        emitParts([&](Vec3 point, Vec3 normal, const Ink &ink, int which) {
-            if (!facesViewer(point, normal))
-                return;
-            const Vec2 q = onPicture(point);
-            const int x = static_cast<int>(std::floor(q.x));
-            const int y = static_cast<int>(std::floor(q.y));
-            if (!image.contains(x, y))
-                return;
-            const std::size_t at = static_cast<std::size_t>(y * pictureWidth + x);
-            const double z = view(point).z;
-            if (z <= depth[at])
-                return;
-            const int colour = ink(point, brightness(normal));
-            if (colour < 0)
-                return;
-            depth[at] = z;
-            part[at] = which;
-            image.set(x, y, static_cast<std::uint8_t>(colour));
-        });
-        outline(image, depth, part);
+        renderer.paint(scene, image);
+        renderer.outline(image, [this](std::uint8_t colour) { return darker(colour); });
         return image;
     }
 
 private:
     const PartColours &c_ = partColours();
-    Pose pose_ = poseAtAngle(110);
-    double scale_ = 1;
-    Vec2 offset_;
+    Pose pose_ = poseAtAngle(110); // near drawing 7: the piston a little over halfway up
 
-    // The camera: turned to look into the cut from the front right, a little from above,
-    // and leaning to the left at the top.
-    struct Turn {
-        Vec3 x, y, z; // the rows of the rotation
-    };
-
-    static Turn cameraTurn()
-    {
-        const double yaw = -24 * pi / 180;
-        const double pitch = 15 * pi / 180;
-        const double roll = 12 * pi / 180;
-        auto apply = [&](Vec3 p) {
-            const Vec3 a{p.x * std::cos(yaw) + p.z * std::sin(yaw), p.y, -p.x * std::sin(yaw) + p.z * std::cos(yaw)};
-            const Vec3 b{a.x, a.y * std::cos(pitch) - a.z * std::sin(pitch),
-                         a.y * std::sin(pitch) + a.z * std::cos(pitch)};
-            return Vec3{b.x * std::cos(roll) - b.y * std::sin(roll), b.x * std::sin(roll) + b.y * std::cos(roll), b.z};
-        };
-        const Vec3 ex = apply({1, 0, 0});
-        const Vec3 ey = apply({0, 1, 0});
-        const Vec3 ez = apply({0, 0, 1});
-        return {{ex.x, ey.x, ez.x}, {ex.y, ey.y, ez.y}, {ex.z, ey.z, ez.z}};
-    }
-
-    static Vec3 turn(Vec3 p)
-    {
-        static const Turn rows = cameraTurn();
-        return {dot(rows.x, p), dot(rows.y, p), dot(rows.z, p)};
-    }
-
-    static Vec3 view(Vec3 p) { return turn(p + Vec3{0, -200, 0}); }
-
-    static constexpr double eyeDistance = 2400;
-
-    static Vec2 project(Vec3 p)
-    {
-        const Vec3 v = view(p);
-        const double k = eyeDistance / (eyeDistance - v.z);
-        return {v.x * k, -v.y * k};
-    }
-
-    Vec2 onPicture(Vec3 p) const
-    {
-        const Vec2 q = project(p);
-        return {q.x * scale_ + offset_.x, q.y * scale_ + offset_.y};
-    }
-
-    static bool facesViewer(Vec3 p, Vec3 normal)
-    {
-        const Vec3 v = view(p);
-        return dot(turn(normal), Vec3{-v.x, -v.y, eyeDistance - v.z}) > 0;
-    }
-
-    static double brightness(Vec3 normal)
-    {
-        const Vec3 light = normalised({-0.5, 0.55, 0.67});
-        return std::clamp(dot(turn(normal), light), 0.0, 1.0);
-    }
-
-    // Scales and places the engine so that it fills its room in the picture.
-    void fitIntoRoom()
-    {
-        double left = std::numeric_limits<double>::max();
-        double right = -left;
-        double top = left;
-        double bottom = -left;
-        emitParts([&](Vec3 point, Vec3 normal, const Ink &ink, int) {
-            if (!facesViewer(point, normal) || ink(point, 1) < 0)
-                return;
-            const Vec2 q = project(point);
-            left = std::min(left, q.x);
-            right = std::max(right, q.x);
-            top = std::min(top, q.y);
-            bottom = std::max(bottom, q.y);
-        });
-        const double room[4] = {11, 49, 330, 653}; // pixel edges
-        const double margin = 0.6;
-        scale_ = std::min((room[2] - room[0] - 2 * margin) / (right - left),
-                          (room[3] - room[1] - 2 * margin) / (bottom - top));
-        offset_ = {(room[0] + room[2]) / 2 - (left + right) / 2 * scale_,
-                   (room[1] + room[3]) / 2 - (top + bottom) / 2 * scale_};
-    }
-
-    // A darker line where a part stands in front of another part or of the background.
-    void outline(IndexedImage &image, const std::vector<double> &depth, const std::vector<int> &part) const
-    {
-        const IndexedImage drawn = image;
-        for (int y = 0; y < pictureHeight; ++y)
-            for (int x = 0; x < pictureWidth; ++x) {
-                const std::size_t at = static_cast<std::size_t>(y * pictureWidth + x);
-                if (part[at] == 0)
-                    continue;
-                bool edge = false;
-                for (const auto [dx, dy] : std::array<std::array<int, 2>, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}) {
-                    if (!image.contains(x + dx, y + dy))
-                        continue;
-                    const std::size_t next = static_cast<std::size_t>((y + dy) * pictureWidth + x + dx);
-                    if (part[next] == 0 || (part[next] != part[at] && depth[next] < depth[at] - 3))
-                        edge = true;
-                }
-                if (edge)
-                    image.set(x, y, darker(drawn.at(x, y)));
-            }
-    }
-
+    // The shade an outline gives a colour: darker, in the same hue.
     std::uint8_t darker(std::uint8_t colour) const
     {
         for (const auto *ramp : {&c_.inner, &c_.piston, &c_.ring}) {
@@ -257,10 +134,8 @@ private:
         return lit > 0.06 ? c_.crankDark[0] : c_.crankDark[5];
     }
 
-    template <typename Emit>
-    void emitParts(const Emit &emit) const
+    void emitParts(const Sink &sink) const
     {
-        const Sink sink = emit;
         emitCasing(sink);
         emitCrankcase(sink);
         emitDuct(sink);
