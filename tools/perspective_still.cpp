@@ -168,10 +168,9 @@ private:
             if (inDuct(p) || std::hypot(p.x, p.y) < crankcaseInner || inLeftOpening(p))
                 return -1;
             const double r = std::hypot(p.x, p.z);
-            const double fy = crankAxis.y - p.y;
-            if (r < boreRadius + 1 || (fy < boreTop + 1 && r < channelRight - axisX + 28))
-                return cyan(lit);
-            return magenta(lit);
+            const Vec2 f = toFront({r, p.y});
+            const bool hollow = f.y < boreTop + 1 ? s::unite(headCone(f), channel(f)) < 1.5 : r < boreRadius + 1;
+            return hollow ? cyan(lit) : magenta(lit);
         };
         Ink none = [](Vec3, double) { return -1; };
         revolve(sink, casingPart, cylinder, {0, engineY(430), wallRadius + 1, engineY(engineTop - 1)}, 0, pi, none,
