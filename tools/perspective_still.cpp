@@ -320,8 +320,10 @@ private:
             const double shank = s::taperedBar(e, small, big, 15, 24);
             return s::unite(s::unite(s::circle(e, small, 33), shank), s::circle(e, big, bigEndRadius));
         };
-        Ink ink = [&](Vec3, double lit) { return red(lit); };
-        extrude(sink, rodPart, rod, {-170, -170, 170, 400}, -rodHalfThickness, rodHalfThickness, ink, ink);
+        // The face's rim a shade darker, as in the front sections.
+        Ink face = [&, rod](Vec3 p, double lit) { return rod({p.x, p.y}) > -2.5 ? c_.rodEdge : red(lit); };
+        Ink sides = [&](Vec3, double lit) { return red(lit); };
+        extrude(sink, rodPart, rod, {-170, -170, 170, 400}, -rodHalfThickness, rodHalfThickness, face, sides);
     }
 
     // The web with its counterweight in front of the rod, the crank pin reaching back from it
@@ -331,7 +333,13 @@ private:
         const CrankFrame frame{pose_.pinDirection, {-pose_.pinDirection.y, pose_.pinDirection.x}};
         auto web = [&](Vec2 e) { return crankshaft(frame.local(toFront(e))); };
         const Vec2 pin{pose_.crankPin.x - crankAxis.x, engineY(pose_.crankPin.y)};
+        // The face as in the front sections: darker towards its rim, the pin's boss a ring.
         Ink face = [&](Vec3 p, double lit) {
+            const double inside = -web({p.x, p.y});
+            if (inside < 1.5)
+                return static_cast<int>(c_.crankDark[4]);
+            if (inside < 3.5)
+                return static_cast<int>(c_.crankDark[3]);
             const double fromPin = s::length(Vec2{p.x, p.y} - pin);
             if (fromPin >= 30 && fromPin < 35)
                 return static_cast<int>(c_.crankDark[1]);
