@@ -3,372 +3,373 @@
 #include "engine_geometry.h"
 #include "engine_shapes.h"
 #include "part_colours.h"
+#include "sample_renderer.h"
 #include "shading.h"
+#include "surface_samples.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <limits>
 #include <numbers>
-#include <vector>
 
 namespace tervak {
 
 using namespace engine;
+using namespace surfaces;
 using shape2d::Vec2;
 namespace s = shape2d;
 
 namespace {
 
 // The still is built in the engine's own space: x to the right and y up, in the front
-// section's pixels, about the crank axis; z towards the viewer. Every part is either a plane
-// shape of the front section extruded along z, or a profile turned about the cylinder's
-// axis. Each surface is sampled densely and the samples are projected into a depth buffer.
+// section's pixels, about the crank axis; z towards the viewer. The front section's plane is
+// z = 0: the casing keeps only what lies behind it, the piston loses its near right quarter,
+// and the moving parts stand in front of the crankcase's back wall.
 
-struct Vec3 {
-    double x = 0;
-    double y = 0;
-    double z = 0;
-};
-
-Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec3 operator*(Vec3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 normalised(Vec3 a) { return a * (1 / std::sqrt(dot(a, a))); }
-
-constexpr double sampleStep = 0.45;
 constexpr double pi = std::numbers::pi;
 
-Vec2 toFront(double x, double y) { return {x + crankAxis.x, crankAxis.y - y}; }
-Vec2 toEngine(Vec2 front) { return {front.x - crankAxis.x, crankAxis.y - front.y}; }
+Vec2 toFront(Vec2 e) { return {e.x + crankAxis.x, crankAxis.y - e.y}; }
+double engineY(double frontY) { return crankAxis.y - frontY; }
 
-// How a surface point is coloured: its palette index for a given brightness (0 dark to 1
-// lit), or -1 where the surface has a hole.
-using Ink = std::function<int(Vec3 point, double brightness)>;
+// Radii about the cylinder's axis.
+constexpr double boreRadius = boreRight - axisX + 0.5;
+constexpr double wallRadius = wallRightOuter - axisX + 0.5;
+constexpr double collarRadius = wallRadius + 7;
+constexpr double crankcaseInner = crankcaseOuterRadius - crankcaseWall;
 
-struct Sink {
-    std::function<void(Vec3 point, Vec3 normal, const Ink &ink)> put;
-};
+// How far the crankcase reaches back: its back wall touches the bore's far side.
+constexpr double caseBack = -boreRadius - 0.5;
+constexpr double caseOuterBack = caseBack - crankcaseWall;
 
-// A plane shape of the engine's x-y plane, its sides running from z0 to z1, its face at z1.
-void extrude(const Sink &sink, const std::function<double(Vec2)> &shape, double x0, double y0, double x1, double y1,
-             double z0, double z1, const Ink &face, const Ink &sides)
+// The duct's passage, a round tube: its half-width and its wall.
+constexpr double ductRadius = (ductPassageRight - ductPassageLeft + 1) / 2.0;
+constexpr double ductWall = ductOuterWallRight - ductPassageRight;
+
+// Depths of the moving parts.
+constexpr double rodHalfThickness = 17;
+constexpr double webInner = 21;
+constexpr double webOuter = 41;
+constexpr double shaftEnd = 96;
+
+// Parts, told apart for the outlines.
+enum Part { casingPart = 1, crankcasePart, ductPart, collarPart, pistonPart, gudgeonPart, rodPart, webPart, shaftPart };
+
+// The passage and its mouth into the bore. Across the mouth the tube runs sideways, so its
+// depth there follows the distance to the mouth's top and bottom.
+double ductShape(Vec2 e)
 {
-    for (double y = y0; y <= y1; y += sampleStep)
-        for (double x = x0; x <= x1; x += sampleStep) {
-            const double d = shape({x, y});
-            if (d >= 0)
-                continue;
-            sink.put({x, y, z1}, {0, 0, 1}, face);
-            if (d > -0.8) {
-                const double e = 0.25;
-                Vec3 normal{shape({x + e, y}) - shape({x - e, y}), shape({x, y + e}) - shape({x, y - e}), 0};
-                if (dot(normal, normal) < 1e-12)
-                    continue;
-                normal = normalised(normal);
-                for (double z = z0; z <= z1; z += sampleStep)
-                    sink.put({x, y, z}, normal, sides);
-            }
-        }
+    const Vec2 f = toFront(e);
+    const double middle = (mouthTop + mouthBottom) / 2.0;
+    const double halfHeight = (mouthBottom - mouthTop + 1) / 2.0;
+    const bool acrossMouth = f.x > boreRight - 1.5 && f.x < ductPassageLeft + 8;
+    const double mouthSlab = acrossMouth ? std::abs(f.y - middle) - halfHeight : 1.0;
+    return s::unite(ductPassage(f), mouthSlab);
 }
 
-// A profile in (radius, y) turned about the cylinder's axis from angle a0 to a1, angle 0
-// pointing along +x and pi/2 away from the viewer; the profile's own faces show at both ends.
-void revolve(const Sink &sink, const std::function<double(Vec2)> &profile, double r1, double y0, double y1, double a0,
-             double a1, const Ink &cutFace, const Ink &surface)
+double ductOutline(Vec2 e)
 {
-    auto place = [](double r, double y, double a) { return Vec3{r * std::cos(a), y, -r * std::sin(a)}; };
-    for (double y = y0; y <= y1; y += sampleStep)
-        for (double r = 0; r <= r1; r += sampleStep) {
-            const double d = profile({r, y});
-            if (d >= 0)
-                continue;
-            sink.put(place(r, y, a0), {std::sin(a0), 0, std::cos(a0)}, cutFace);
-            sink.put(place(r, y, a1), {-std::sin(a1), 0, -std::cos(a1)}, cutFace);
-            if (d > -0.8) {
-                const double e = 0.25;
-                const double gr = profile({r + e, y}) - profile({r - e, y});
-                const double gy = profile({r, y + e}) - profile({r, y - e});
-                if (gr * gr + gy * gy < 1e-12)
-                    continue;
-                const double step = sampleStep / std::max(r, 1.0);
-                for (double a = a0; a <= a1; a += step) {
-                    const Vec3 normal = normalised({gr * std::cos(a), gy, -gr * std::sin(a)});
-                    sink.put(place(r, y, a), normal, surface);
-                }
-            }
-        }
+    const Vec2 f = toFront(e);
+    return s::intersect(ductPassage(f) - ductWall, s::box(f, ductPassageLeft - ductWall, 100, 340, 430));
 }
 
 class PerspectiveStill {
 public:
     IndexedImage draw()
     {
-        // First find where the engine lands, then scale it into its place in the picture.
-        double left = std::numeric_limits<double>::max();
-        double right = -left;
-        double top = left;
-        double bottom = -left;
-        Sink measure{[&](Vec3 point, Vec3 normal, const Ink &) {
-            if (!facesViewer(point, normal))
-                return;
-            const Vec2 q = project(point);
-            left = std::min(left, q.x);
-            right = std::max(right, q.x);
-            top = std::min(top, q.y);
-            bottom = std::max(bottom, q.y);
-        }};
-        emitParts(measure);
-        const double room[4] = {11, 49, 329, 652};
-        scale_ = std::min((room[2] - room[0] - 1) / (right - left), (room[3] - room[1] - 1) / (bottom - top));
-        offset_ = {room[0] + 0.5 - left * scale_ + ((room[2] - room[0] - 1) - (right - left) * scale_) / 2,
-                   room[1] + 0.5 - top * scale_ + ((room[3] - room[1] - 1) - (bottom - top) * scale_) / 2};
-
+        // Looking into the cut from the front right, a little from above, leaning to the
+        // left at the top; lit from the upper left, in front.
+        const Camera camera{-24, 15, 12, {0, 200, 0}, 2400};
+        SampleRenderer renderer(camera, {-0.5, 0.55, 0.67});
+        const SampleRenderer::Scene scene = [this](const Sink &sink) { emitParts(sink); };
+        renderer.fit(scene, 11, 49, 330, 653);
         IndexedImage image(pictureWidth, pictureHeight, c_.white);
-        std::vector<double> depth(static_cast<std::size_t>(pictureWidth * pictureHeight),
-                                  -std::numeric_limits<double>::max());
-        Sink paint{[&](Vec3 point, Vec3 normal, const Ink &ink) {
-            if (!facesViewer(point, normal))
-                return;
-            const Vec2 q = project(point);
-            const int x = static_cast<int>(std::floor(q.x * scale_ + offset_.x));
-            const int y = static_cast<int>(std::floor(q.y * scale_ + offset_.y));
-            if (!image.contains(x, y))
-                return;
-            const Vec3 v = view(point);
-            double &nearest = depth[static_cast<std::size_t>(y * pictureWidth + x)];
-            if (v.z <= nearest)
-                return;
-            const int colour = ink(point, brightness(normal));
-            if (colour < 0)
-                return;
-            nearest = v.z;
-            image.set(x, y, static_cast<std::uint8_t>(colour));
-        }};
-        emitParts(paint);
+        renderer.paint(scene, image);
+        renderer.outline(image, [this](std::uint8_t colour) { return darker(colour); });
         return image;
     }
 
 private:
     const PartColours &c_ = partColours();
-    Pose pose_ = poseAtAngle(110);
-    double scale_ = 1;
-    Vec2 offset_;
+    Pose pose_ = poseAtAngle(110); // near drawing 7: the piston a little over halfway up
 
-    // The camera: the engine turned to show its left side and cut face, seen a little from
-    // above, leaning to the left at the top.
-    static Vec3 turn(Vec3 p)
+    // The shade an outline gives a colour: darker, in the same hue.
+    std::uint8_t darker(std::uint8_t colour) const
     {
-        const double yaw = -30 * pi / 180;
-        const double pitch = 16 * pi / 180;
-        const double roll = -12 * pi / 180;
-        Vec3 a{p.x * std::cos(yaw) + p.z * std::sin(yaw), p.y, -p.x * std::sin(yaw) + p.z * std::cos(yaw)};
-        Vec3 b{a.x, a.y * std::cos(pitch) - a.z * std::sin(pitch), a.y * std::sin(pitch) + a.z * std::cos(pitch)};
-        return {b.x * std::cos(roll) - b.y * std::sin(roll), b.x * std::sin(roll) + b.y * std::cos(roll), b.z};
-    }
-
-    static Vec3 view(Vec3 p) { return turn(p + Vec3{0, -200, 0}); }
-
-    static constexpr double eyeDistance = 1400;
-
-    static Vec2 project(Vec3 p)
-    {
-        const Vec3 v = view(p);
-        const double k = eyeDistance / (eyeDistance - v.z);
-        return {v.x * k, -v.y * k};
-    }
-
-    static bool facesViewer(Vec3 p, Vec3 normal)
-    {
-        const Vec3 v = view(p);
-        const Vec3 n = turn(normal);
-        const Vec3 toEye{-v.x, -v.y, eyeDistance - v.z};
-        return dot(n, toEye) > 0;
-    }
-
-    static double brightness(Vec3 normal)
-    {
-        const Vec3 light = normalised({-0.45, 0.55, 0.7});
-        return std::clamp(dot(turn(normal), light), 0.0, 1.0);
+        for (const auto *ramp : {&c_.inner, &c_.piston, &c_.ring}) {
+            const auto found = std::find(ramp->begin(), ramp->end(), colour);
+            if (found != ramp->end())
+                return ramp->at(std::min<std::size_t>(static_cast<std::size_t>(found - ramp->begin()) + 3, ramp->size() - 1));
+        }
+        if (colour == c_.casingCut || colour == c_.casingShade)
+            return c_.casingShade;
+        if (colour == c_.pistonCut)
+            return c_.crankMix[2];
+        if (colour == c_.rod || colour == c_.rodEdge || colour == c_.rodShade[0] || colour == c_.rodShade[1])
+            return c_.rodShade[1];
+        return c_.crankDark[5];
     }
 
     int cyan(double lit) const
     {
-        return lit > 0.55 ? c_.inner[0] : lit > 0.35 ? c_.inner[1] : lit > 0.2 ? c_.inner[2] : lit > 0.08 ? c_.inner[4] : c_.inner[6];
+        return lit > 0.45 ? c_.inner[0] : lit > 0.3 ? c_.inner[1] : lit > 0.18 ? c_.inner[2] : lit > 0.08 ? c_.inner[4] : c_.inner[5];
     }
     int blue(double lit) const
     {
-        return lit > 0.5 ? c_.piston[0] : lit > 0.3 ? c_.piston[2] : lit > 0.15 ? c_.piston[4] : c_.piston[6];
+        return lit > 0.45 ? c_.piston[0] : lit > 0.3 ? c_.piston[1] : lit > 0.18 ? c_.piston[2] : lit > 0.08 ? c_.piston[3] : c_.piston[5];
+    }
+    int blueInside(double lit) const
+    {
+        return lit > 0.5 ? c_.piston[4] : lit > 0.3 ? c_.piston[5] : lit > 0.15 ? c_.piston[6] : c_.piston[7];
     }
     int magenta(double lit) const { return lit > 0.3 ? c_.casingCut : c_.casingShade; }
     int red(double lit) const
     {
-        return lit > 0.5 ? c_.rod : lit > 0.3 ? c_.rodEdge : lit > 0.15 ? c_.rodShade[0] : c_.rodShade[1];
+        return lit > 0.45 ? c_.rod : lit > 0.3 ? c_.rodEdge : lit > 0.03 ? c_.rodShade[0] : c_.rodShade[1];
     }
     int brown(Vec3 p, double lit) const
     {
         if (lit > 0.45)
-            return shading::pixelMix(static_cast<int>(std::floor(p.x)) + 131 * static_cast<int>(std::floor(p.z)),
-                                     static_cast<int>(std::floor(p.y)),
+            return shading::pixelMix(static_cast<int>(std::floor(p.x * 1.3 + p.z * 0.7)),
+                                     static_cast<int>(std::floor(p.y * 1.3 - p.z * 0.4)),
                                      {c_.crankMix[0], c_.crankMix[0], c_.crankMix[1], c_.crankMix[3]});
-        return lit > 0.2 ? c_.crankDark[0] : c_.crankDark[5];
+        return lit > 0.06 ? c_.crankDark[0] : c_.crankDark[5];
     }
 
     void emitParts(const Sink &sink) const
     {
         emitCasing(sink);
+        emitCrankcase(sink);
+        emitDuct(sink);
+        emitCollar(sink);
         emitPiston(sink);
         emitRod(sink);
         emitCrankshaft(sink);
     }
 
-    // Crankcase and duct: the front section's cut faces, extruded backwards from the cut.
+    static bool inDuct(Vec3 p) { return insideHalfTube(ductShape, ductRadius, p); }
+
+    // The cut faces in the front section's plane, and the cylinder and head behind them,
+    // turned about the cylinder's axis.
     void emitCasing(const Sink &sink) const
     {
-        const double caseDepth = 70;
-        // Below the cylinder the cut faces are extruded; above it, only the duct's are: the
-        // cylinder itself is turned about its axis further down.
-        auto lowerCasing = [](Vec2 e) {
-            const Vec2 f = toFront(e.x, e.y);
-            return f.y < 398 ? 1.0 : casingCut(f);
-        };
-        Ink cut = [&](Vec3, double) { return static_cast<int>(c_.casingCut); };
-        Ink outer = [&](Vec3 p, double lit) {
-            // Inside faces of the crankcase are inner surfaces; the outside is the casing.
-            const double r = std::hypot(p.x, p.y);
-            return r < crankcaseOuterRadius - crankcaseWall / 2 ? cyan(lit) : magenta(lit);
-        };
-        extrude(sink, lowerCasing, -170, -170, 170, 170, -caseDepth, 0, cut, outer);
-        // The crankcase's far wall, seen through the cut.
-        auto farWall = [](Vec2 e) { return crankcaseInside(toFront(e.x, e.y)); };
-        Ink inner = [&](Vec3, double lit) { return cyan(lit * 0.8 + 0.1); };
-        extrude(sink, farWall, -150, -150, 150, 150, -caseDepth, -caseDepth + crankcaseWall, inner, inner);
-        // The duct on the right of the cylinder: its walls extruded back from the cut, its
-        // passage hollow to a back wall.
-        auto duct = [](Vec2 e) {
-            const Vec2 f = toFront(e.x, e.y);
-            return f.y < 398 && f.x > boreRight + 12 ? casingCut(f) : 1.0;
-        };
-        Ink ductSides = [&](Vec3 p, double lit) {
-            return ductPassage(toFront(p.x, p.y)) < 1.5 ? cyan(lit * 0.8 + 0.1) : magenta(lit);
-        };
-        extrude(sink, duct, 60, 100, 140, 380, -40, 0, cut, ductSides);
-        auto ductBack = [](Vec2 e) { return ductPassage(toFront(e.x, e.y)); };
-        extrude(sink, ductBack, 80, 100, 130, 380, -40, -32, inner, inner);
+        Ink cut = [&](Vec3 p, double) { return inDuct(p) ? -1 : static_cast<int>(c_.casingCut); };
+        flat(sink, casingPart, [](Vec2 e) { return casingCut(toFront(e)); }, {-170, -170, 170, 530}, 0, cut);
 
-        // The cylinder and head turned about the axis: a wall from the crankcase up to the
-        // head, the head's cone and channel. Only the far half, cut through the axis.
-        const double wallTop = crankAxis.y - headOuterTop;
         auto cylinder = [&](Vec2 q) {
-            const Vec2 f = toFront(q.x, q.y);
-            const double wall = s::box({q.x, q.y}, boreRight - axisX + 0.5, toEngine({0, 398}).y,
-                                       wallRightOuter - axisX, wallTop);
-            const double head = s::polygon(f,
-                                           {{axisX, engineTop - 0.5},
-                                            {channelRight + 4.5, engineTop - 0.5},
-                                            {wallRightOuter + 0.5, headOuterTop - 0.5},
-                                            {wallRightOuter + 0.5, boreTop + 1},
-                                            {axisX, boreTop + 1}});
-            double solid = s::unite(wall, head);
-            solid = s::subtract(solid, headCone(f));
-            solid = s::subtract(solid, channel(f));
-            return solid;
+            const Vec2 f = toFront(q);
+            const double wall = s::box(q, boreRadius + 0.5, engineY(430), wallRadius - 0.5, engineY(headOuterTop));
+            const double head = s::polygon(f, {{axisX, engineTop - 0.5},
+                                               {channelRight + 4.5, engineTop - 0.5},
+                                               {wallRightOuter + 0.5, headOuterTop - 0.5},
+                                               {wallRightOuter + 0.5, boreTop + 1},
+                                               {axisX, boreTop + 1}});
+            return s::subtract(s::subtract(s::unite(wall, head), headCone(f)), channel(f));
         };
-        Ink cylinderSurface = [&](Vec3 p, double lit) {
-            const double r = std::hypot(p.x, p.z);
-            const Vec2 f = toFront(0, p.y);
-            const double angle = std::atan2(-p.z, p.x);
-            // The left opening: a port through the wall on the far left.
-            if (f.y > openingBoreTop + 3 && f.y < openingOuterBottom - 3 && std::abs(angle - 0.78 * pi) < 0.28)
+        Ink surface = [&](Vec3 p, double lit) {
+            if (inDuct(p) || std::hypot(p.x, p.y) < crankcaseInner || inLeftOpening(p))
                 return -1;
-            if (r < boreRight - axisX + 2 || (f.y < boreTop + 1 && r < channelRight - axisX + 30))
-                return cyan(lit);
+            const double r = std::hypot(p.x, p.z);
+            const Vec2 f = toFront({r, p.y});
+            const bool hollow = f.y < boreTop + 1 ? s::unite(headCone(f), channel(f)) < 1.5 : r < boreRadius + 1;
+            return hollow ? cyan(lit) : magenta(lit);
+        };
+        Ink none = [](Vec3, double) { return -1; };
+        revolve(sink, casingPart, cylinder, {0, engineY(430), wallRadius + 1, engineY(engineTop - 1)}, 0, pi, none,
+                surface);
+    }
+
+    // The opening through the left wall, running back from the cut.
+    static bool inLeftOpening(Vec3 p)
+    {
+        const double r = std::hypot(p.x, p.z);
+        const double angle = std::atan2(-p.z, p.x);
+        const double outwards = std::clamp((r - boreRadius) / (wallRadius - boreRadius), 0.0, 1.0);
+        const double top = openingBoreTop + (openingOuterTop - openingBoreTop) * outwards;
+        const double bottom = openingBoreBottom + (openingOuterBottom - openingBoreBottom) * outwards;
+        const double fy = crankAxis.y - p.y;
+        return angle > 0.7 * pi && fy > top - 0.5 && fy < bottom + 0.5;
+    }
+
+    // The crankcase: a drum about the crank axis, open at the front.
+    void emitCrankcase(const Sink &sink) const
+    {
+        Ink inner = [&](Vec3 p, double lit) {
+            if (inDuct(p) || (p.y > 0 && std::hypot(p.x, p.z) < boreRadius))
+                return -1;
+            return cyan(lit * 0.5); // a shade below the back wall, so the corner between them shows
+        };
+        Ink outer = [&](Vec3 p, double lit) {
+            if (p.y > 0 && std::hypot(p.x, p.z) < wallRadius)
+                return -1;
+            if (ductOutline({p.x, p.y}) < 0 && p.z > -ductRadius - ductWall)
+                return -1;
             return magenta(lit);
         };
-        revolve(sink, cylinder, wallRightOuter - axisX + 1, toEngine({0, 400}).y, toEngine({0, engineTop - 1}).y, 0, pi,
-                cut, cylinderSurface);
-
-        // The collar, a band around the cylinder, cut away like the piston, its window on the
-        // near left.
-        auto band = [&](Vec2 q) {
-            return s::box({q.x, q.y}, wallRightOuter - axisX + 1, toEngine({0, collarBottom}).y,
-                          wallRightOuter - axisX + 7, toEngine({0, collarTop}).y, 2);
+        for (double a = 0; a < 2 * pi; a += sampleStep / crankcaseOuterRadius) {
+            const Vec2 round{std::cos(a), std::sin(a)};
+            for (double z = caseOuterBack; z <= 0; z += sampleStep) {
+                const Vec2 o = round * crankcaseOuterRadius;
+                sink({o.x, o.y, z}, {round.x, round.y, 0}, outer, crankcasePart);
+                if (z >= caseBack) {
+                    const Vec2 i = round * crankcaseInner;
+                    sink({i.x, i.y, z}, {-round.x, -round.y, 0}, inner, crankcasePart);
+                }
+            }
+        }
+        // The back wall with the boss of the main bearing.
+        Ink back = [&](Vec3 p, double lit) {
+            const double r = std::hypot(p.x, p.y);
+            if (r < hubRadius + 10)
+                return r > hubRadius + 6 ? static_cast<int>(c_.inner[4]) : static_cast<int>(c_.inner[2]);
+            return cyan(lit);
         };
-        Ink collarInk = [&](Vec3 p, double lit) {
-            const double angle = std::atan2(-p.z, p.x);
-            const double fy = toFront(0, p.y).y;
-            if (std::abs(angle + 0.75 * pi) < 0.3 && fy > windowTop && fy < windowBottom)
+        flat(sink, crankcasePart, [](Vec2 e) { return s::length(e) - crankcaseInner; },
+             {-crankcaseInner, -crankcaseInner, crankcaseInner, crankcaseInner}, caseBack, back);
+    }
+
+    // The duct: the far half of a round tube along the passage, hollow inside.
+    void emitDuct(const Sink &sink) const
+    {
+        const Bounds bounds{boreRadius, engineY(460), 140, engineY(150)};
+        Ink inside = [&](Vec3 p, double lit) {
+            return std::hypot(p.x, p.y) < crankcaseInner ? -1 : cyan(lit * 0.85 + 0.05);
+        };
+        halfTube(sink, ductPart, ductShape, bounds, ductRadius, true, inside);
+        // Behind the tube's deepest line, so that no ray slips through where the bend and the
+        // mouth meet.
+        flat(sink, ductPart, [](Vec2 e) { return ductShape(e) - 1; }, bounds, -ductRadius - 0.5, inside);
+        Ink outside = [&](Vec3 p, double lit) {
+            if (std::hypot(p.x, p.y) < crankcaseOuterRadius || std::hypot(p.x, p.z) < wallRadius)
+                return -1;
+            return magenta(lit);
+        };
+        halfTube(sink, ductPart, ductOutline, bounds, ductRadius + ductWall, false, outside);
+        flat(sink, ductPart, [](Vec2 e) { return ductOutline(e) + ductWall; }, bounds, -ductRadius - ductWall - 0.5, outside);
+    }
+
+    // The collar: a band around the cylinder from the back round to the front, its window
+    // on the near left.
+    void emitCollar(const Sink &sink) const
+    {
+        // The window faces the viewer, so that the piston shows through it.
+        const double windowMiddle = 1.4 * pi;
+        const double windowHalf = 0.2;
+        Ink ink = [&](Vec3 p, double lit) {
+            double angle = std::atan2(-p.z, p.x);
+            if (angle < 0)
+                angle += 2 * pi;
+            const double fy = crankAxis.y - p.y;
+            const double across = (angle - windowMiddle) / windowHalf;
+            const double down = (fy - (windowTop + windowBottom) / 2.0) / ((windowBottom - windowTop) / 2.0);
+            if (std::pow(std::abs(across), 6) + std::pow(std::abs(down), 6) < 1)
                 return -1;
             return cyan(lit);
         };
-        revolve(sink, band, wallRightOuter - axisX + 8, toEngine({0, collarBottom + 1}).y,
-                toEngine({0, collarTop - 1}).y, 0, 1.5 * pi, collarInk, collarInk);
+        auto band = [&](Vec2 q) {
+            return s::box(q, boreRadius + 1, engineY(collarBottom), collarRadius - 0.5, engineY(collarTop), 2);
+        };
+        revolve(sink, collarPart, band, {boreRadius - 1, engineY(collarBottom + 1), collarRadius + 1, engineY(collarTop - 1)},
+                0.5 * pi, 1.5 * pi, ink, ink);
     }
 
-    // The piston with its near right quarter cut away.
+    // The piston with its near right quarter cut away, the cut faces yellow.
     void emitPiston(const Sink &sink) const
     {
-        const double crownY = toEngine({0, static_cast<double>(pose_.crownRow)}).y;
-        const double radius = boreRight - axisX + 0.5;
+        const double crownY = engineY(pose_.crownRow - 0.5);
         auto profile = [&](Vec2 q) {
-            const double outer = s::box(q, -radius, crownY - pistonHeight + 0.5, radius - 0.5, crownY - 0.5);
-            const double hollow = s::box(q, -radius, crownY - pistonHeight - 10, radius - skirtWall - 0.5,
+            const double outer = s::box(q, -boreRadius, crownY - pistonHeight + 0.5, boreRadius - 0.5, crownY - 0.5);
+            const double hollow = s::box(q, -boreRadius, crownY - pistonHeight - 10, boreRadius - skirtWall - 0.5,
                                          crownY - crownThickness - 0.5);
             return s::subtract(outer, hollow);
         };
-        Ink cut = [&](Vec3, double) { return static_cast<int>(c_.pistonCut); };
+        Ink cut = [&](Vec3 p, double) {
+            const double below = crownY - p.y;
+            const double r = std::hypot(p.x, p.z);
+            if (below >= ringTop && below <= ringBottom + 1 && r > boreRadius - 7)
+                return static_cast<int>(c_.ring[2]);
+            return static_cast<int>(c_.pistonCut);
+        };
         Ink surface = [&](Vec3 p, double lit) {
             const double below = crownY - p.y;
             const double r = std::hypot(p.x, p.z);
-            const double angle = std::atan2(-p.z, p.x);
-            if (r > radius - 1 && below >= ringTop && below <= ringBottom + 1)
-                return lit > 0.4 ? static_cast<int>(c_.ring[0]) : static_cast<int>(c_.ring[3]);
-            if (r > radius - skirtWall - 1 && below > skirtCutoutTop && std::abs(angle + 0.75 * pi) < 0.42)
+            double angle = std::atan2(-p.z, p.x);
+            if (angle < 0)
+                angle += 2 * pi;
+            if (r > boreRadius - 1 && below >= ringTop && below <= ringBottom + 1)
+                return static_cast<int>(lit > 0.45 ? c_.ring[0] : lit > 0.2 ? c_.ring[2] : c_.ring[4]);
+            if (r > boreRadius - skirtWall - 1 && below > skirtCutoutTop && std::abs(angle - 1.4 * pi) < 0.3)
                 return -1;
-            return r < radius - skirtWall ? blue(lit * 0.6) : blue(lit);
+            const bool inside = r < boreRadius - skirtWall + 1 && below > crownThickness - 1;
+            return inside ? blueInside(lit) : blue(lit);
         };
-        revolve(sink, profile, radius, crownY - pistonHeight, crownY, 0, 1.5 * pi, cut, surface);
+        revolve(sink, pistonPart, profile, {0, crownY - pistonHeight, boreRadius, crownY}, 0, 1.5 * pi, cut, surface);
 
-        // The gudgeon pin along z through the piston's middle.
-        const Vec2 pin = toEngine(pose_.gudgeonPin);
+        const Vec2 pin{0, engineY(pose_.gudgeonPin.y)};
         auto pinShape = [&](Vec2 e) {
             return s::subtract(s::circle(e, pin, gudgeonPinRadius), s::circle(e, pin, gudgeonHoleRadius));
         };
         Ink pinInk = [&](Vec3 p, double lit) { return brown(p, lit); };
-        extrude(sink, pinShape, pin.x - 24, pin.y - 24, pin.x + 24, pin.y + 24, -radius + skirtWall + 1, radius - skirtWall - 1, pinInk, pinInk);
+        extrude(sink, gudgeonPart, pinShape, {-24, pin.y - 24, 24, pin.y + 24}, -boreRadius + skirtWall,
+                rodHalfThickness + 12, pinInk, pinInk);
     }
 
     void emitRod(const Sink &sink) const
     {
-        const Vec2 small = toEngine(pose_.gudgeonPin);
-        const Vec2 big = toEngine(pose_.crankPin);
+        const Vec2 small{pose_.gudgeonPin.x - crankAxis.x, engineY(pose_.gudgeonPin.y)};
+        const Vec2 big{pose_.crankPin.x - crankAxis.x, engineY(pose_.crankPin.y)};
         auto rod = [&](Vec2 e) {
             const double shank = s::taperedBar(e, small, big, 15, 24);
             return s::unite(s::unite(s::circle(e, small, 33), shank), s::circle(e, big, bigEndRadius));
         };
-        Ink ink = [&](Vec3, double lit) { return red(lit); };
-        extrude(sink, rod, -170, -170, 170, 400, -16, 16, ink, ink);
+        // The face's rim a shade darker, as in the front sections.
+        Ink face = [&, rod](Vec3 p, double lit) { return rod({p.x, p.y}) > -2.5 ? c_.rodEdge : red(lit); };
+        Ink sides = [&](Vec3, double lit) { return red(lit); };
+        extrude(sink, rodPart, rod, {-170, -170, 170, 400}, -rodHalfThickness, rodHalfThickness, face, sides);
     }
 
+    // The web with its counterweight in front of the rod, the crank pin reaching back from it
+    // through the big end, and the shaft's end standing out towards the viewer.
     void emitCrankshaft(const Sink &sink) const
     {
         const CrankFrame frame{pose_.pinDirection, {-pose_.pinDirection.y, pose_.pinDirection.x}};
-        auto web = [&](Vec2 e) { return crankshaft(frame.local(toFront(e.x, e.y))); };
-        Ink ink = [&](Vec3 p, double lit) { return brown(p, lit); };
-        extrude(sink, web, -140, -140, 140, 140, 17, 40, ink, ink);
-        extrude(sink, web, -140, -140, 140, 140, -40, -17, ink, ink);
-        // The crank pin inside the big end, and the shaft's end standing out towards the viewer.
-        const Vec2 pin = toEngine(pose_.crankPin);
-        extrude(sink, [&](Vec2 e) { return s::circle(e, pin, crankPinRadius); }, pin.x - 45, pin.y - 45,
-                pin.x + 45, pin.y + 45, -17, 17, ink, ink);
-        Ink shaftEnd = [&](Vec3 p, double lit) {
-            const double r = std::hypot(p.x, p.y);
-            if (p.z > 99 && r >= journalRingInner && r < journalRingOuter)
-                return static_cast<int>(c_.crankDark[2]);
+        auto web = [&](Vec2 e) { return crankshaft(frame.local(toFront(e))); };
+        const Vec2 pin{pose_.crankPin.x - crankAxis.x, engineY(pose_.crankPin.y)};
+        // The face as in the front sections: darker towards its rim, the pin's boss a ring.
+        Ink face = [&](Vec3 p, double lit) {
+            const double inside = -web({p.x, p.y});
+            if (inside < 1.5)
+                return static_cast<int>(c_.crankDark[4]);
+            if (inside < 3.5)
+                return static_cast<int>(c_.crankDark[3]);
+            const double fromPin = s::length(Vec2{p.x, p.y} - pin);
+            if (fromPin >= 30 && fromPin < 35)
+                return static_cast<int>(c_.crankDark[1]);
             return brown(p, lit);
         };
-        extrude(sink, [&](Vec2 e) { return s::circle(e, {0, 0}, hubRadius); }, -46, -46, 46, 46, 40, 100, shaftEnd,
-                shaftEnd);
+        Ink ink = [&](Vec3 p, double lit) { return brown(p, lit); };
+        const Bounds around{-140, -140, 140, 140};
+        extrude(sink, webPart, web, around, webInner, webOuter, face, ink);
+        extrude(sink, webPart, [&](Vec2 e) { return s::circle(e, pin, crankPinRadius); },
+                {pin.x - 45, pin.y - 45, pin.x + 45, pin.y + 45}, -rodHalfThickness - 4, webInner, ink, ink);
+        // The shaft's end towards the viewer with the journal.
+        auto shaft = [](Vec2 e) { return s::length(e) - hubRadius; };
+        const Bounds hub{-46, -46, 46, 46};
+        Ink end = [&](Vec3 p, double lit) {
+            const double r = std::hypot(p.x, p.y);
+            if (r < 5)
+                return static_cast<int>(c_.crankDark[5]);
+            if (r >= journalRingInner && r < journalRingOuter)
+                return static_cast<int>(r < journalRingInner + 1.5 ? c_.crankDark[0] : c_.crankDark[2]);
+            return brown(p, lit);
+        };
+        // Its round side in bands, so that it reads as a cylinder against the flat web.
+        Ink side = [&](Vec3 p, double lit) {
+            if (lit > 0.75)
+                return brown(p, lit);
+            if (lit > 0.45)
+                return static_cast<int>(c_.crankMix[0]);
+            return brown(p, lit);
+        };
+        extrude(sink, shaftPart, shaft, hub, webOuter, shaftEnd, end, side);
     }
 };
 

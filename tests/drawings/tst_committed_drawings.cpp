@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -271,6 +272,97 @@ private Q_SLOTS:
         for (int y = 0; y < height; ++y)
             for (int x = 330; x < width; ++x)
                 QVERIFY(isWhite(pictures_[drawing].at(x, y)));
+    }
+
+    // The middle of each drawn row, fitted by a straight line over the upper four fifths of
+    // the engine: the cylinder leans with it, the crankcase below would only blur it.
+    void onlyTheStillLeansLeftAtTheTop_data()
+    {
+        QTest::addColumn<int>("drawing");
+        QTest::addColumn<double>("fewestDegrees");
+        QTest::addColumn<double>("mostDegrees");
+        QTest::newRow("still") << 0 << 8.0 << 16.0;
+        for (int d : {1, 7, 11, 16})
+            QTest::addRow("drawing %d", d) << d << -2.0 << 2.0;
+    }
+
+    void onlyTheStillLeansLeftAtTheTop()
+    {
+        QFETCH(int, drawing);
+        QFETCH(double, fewestDegrees);
+        QFETCH(double, mostDegrees);
+        std::vector<std::array<double, 2>> middles; // y, x
+        for (int y = 0; y < height; ++y) {
+            int left = width;
+            int right = -1;
+            for (int x = 0; x < width; ++x)
+                if (!isWhite(pictures_[drawing].at(x, y))) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            if (right >= 0)
+                middles.push_back({double(y), (left + right) / 2.0});
+        }
+        QVERIFY(!middles.empty());
+        middles.resize(middles.size() * 4 / 5);
+        double sy = 0, sx = 0, syy = 0, sxy = 0;
+        for (const auto &[y, x] : middles) {
+            sy += y;
+            sx += x;
+            syy += y * y;
+            sxy += x * y;
+        }
+        const double n = double(middles.size());
+        const double slope = (n * sxy - sy * sx) / (n * syy - sy * sy); // x per row downwards
+        const double leftwardsAtTheTop = std::atan(slope) * 180 / std::numbers::pi;
+        QVERIFY2(leftwardsAtTheTop >= fewestDegrees && leftwardsAtTheTop <= mostDegrees,
+                 qPrintable(QStringLiteral("leans %1 degrees").arg(leftwardsAtTheTop)));
+    }
+
+    // The still is lit more brightly than the front sections; its shaded faces take the
+    // darker shades of each part's hue.
+    void mainShadesOfInnerSurfacesAndPiston_data()
+    {
+        QTest::addColumn<int>("drawing");
+        QTest::addColumn<int>("innerLevel");
+        QTest::addColumn<int>("pistonLevel");
+        QTest::newRow("still") << 0 << 255 << 255;
+        QTest::newRow("drawing 7") << 7 << 230 << 243;
+    }
+
+    void mainShadesOfInnerSurfacesAndPiston()
+    {
+        QFETCH(int, drawing);
+        QFETCH(int, innerLevel);
+        QFETCH(int, pistonLevel);
+        std::array<int, 256> inner{};
+        std::array<int, 256> piston{};
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Rgb c = pictures_[drawing].at(x, y);
+                if (isInnerSurface(c))
+                    ++inner[static_cast<std::size_t>(c.g)];
+                if (c.r == 0 && c.g == 0 && c.b > 0)
+                    ++piston[static_cast<std::size_t>(c.b)];
+            }
+        QCOMPARE(std::max_element(inner.begin(), inner.end()) - inner.begin(), innerLevel);
+        QCOMPARE(std::max_element(piston.begin(), piston.end()) - piston.begin(), pistonLevel);
+    }
+
+    void stillShowsItsShadedFaces()
+    {
+        std::array<bool, 256> used{};
+        for (std::uint8_t i : pictures_[0].index)
+            used[i] = true;
+        auto shows = [&](Rgb c) {
+            for (std::size_t i = 0; i < used.size(); ++i)
+                if (used[i] && pictures_[0].palette[i] == c)
+                    return true;
+            return false;
+        };
+        for (Rgb c : {Rgb{153, 102, 0}, Rgb{128, 128, 0}, Rgb{51, 51, 0}, Rgb{153, 0, 0}, Rgb{102, 0, 0},
+                      Rgb{128, 0, 128}, Rgb{255, 0, 255}, Rgb{255, 255, 0}, Rgb{255, 0, 0}})
+            QVERIFY2(shows(c), qPrintable(QStringLiteral("(%1, %2, %3) missing").arg(c.r).arg(c.g).arg(c.b)));
     }
 
     void crownLandsOnTheTable()
