@@ -6,9 +6,11 @@
 
 namespace tervak {
 
-// The drawings compiled into the program, one for each image holder, in index order.
-// Throws std::runtime_error naming the first one that does not decode.
-QList<QImage> loadBuiltInDrawings();
+// The drawings compiled into the program, one for each image holder, in index order, each
+// decoded by Qt's reader and converted to this pixel format. They are decoded side by side on
+// as many threads as the machine has cores. Throws std::runtime_error naming the first one
+// that does not decode.
+QList<QImage> loadBuiltInDrawings(QImage::Format format);
 
 } // namespace tervak
 

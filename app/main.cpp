@@ -1,5 +1,6 @@
 #include "built_in_drawings.h"
 #include "form_window.h"
+#include "qt_picture.h"
 #include "tervak.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ int main(int /*argc*/, char* argv[])
     QApplication application(qtArgumentCount, argv);
 
     try {
-        tervak::FormWindow window(tervak::loadBuiltInDrawings());
+        tervak::FormWindow window(tervak::loadBuiltInDrawings(tervak::QtPicture::nativeFormat()));
         tervak::Tervak form(window);
         window.attach(form);
         window.open();

@@ -1,5 +1,6 @@
 // Loading the 21 built-in drawings as the window does at start-up: Qt's reader decodes each
-// resource, then each picture is converted once to the screen's form.
+// resource and converts it to the screen's pixel format, on every core, then each becomes a
+// picture without a copy.
 #include "built_in_drawings.h"
 #include "qt_picture.h"
 
@@ -11,18 +12,23 @@
 
 #include <malloc.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
 
-std::vector<std::shared_ptr<const tervak::QtPicture>> loadAsAtStartUp()
+std::vector<std::shared_ptr<const tervak::QtPicture>> picturesOf(QList<QImage> drawings)
 {
-    const QList<QImage> drawings = tervak::loadBuiltInDrawings();
     std::vector<std::shared_ptr<const tervak::QtPicture>> pictures;
     pictures.reserve(static_cast<std::size_t>(drawings.size()));
-    for (const QImage& drawing : drawings)
-        pictures.push_back(std::make_shared<const tervak::QtPicture>(drawing));
+    for (QImage& drawing : drawings)
+        pictures.push_back(std::make_shared<const tervak::QtPicture>(std::move(drawing)));
     return pictures;
+}
+
+std::vector<std::shared_ptr<const tervak::QtPicture>> loadAsAtStartUp()
+{
+    return picturesOf(tervak::loadBuiltInDrawings(tervak::QtPicture::nativeFormat()));
 }
 
 // The one load that start-up pays: memory that the process has never touched yet. It must
@@ -34,21 +40,34 @@ void firstLoadInProcess(benchmark::State& state)
 }
 BENCHMARK(firstLoadInProcess)->Iterations(1)->Unit(benchmark::kMicrosecond);
 
-// Decoding alone, again and again, in memory already touched: the reader's own cost.
-void decode(benchmark::State& state)
+// The loader alone, again and again, in memory already touched: decoding and converting.
+void decodeAndConvert(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(tervak::loadBuiltInDrawings().constData());
+        benchmark::DoNotOptimize(tervak::loadBuiltInDrawings(tervak::QtPicture::nativeFormat()).constData());
 }
-BENCHMARK(decode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(decodeAndConvert)->Unit(benchmark::kMicrosecond);
 
-// Decoding and converting, again and again.
-void decodeAndConvert(benchmark::State& state)
+// Making the 21 pictures from drawings already in the screen's format: no pixel is copied,
+// so this stays at microseconds where a copy of 19.6 MB would take milliseconds.
+void picturesFromConvertedDrawings(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QList<QImage> drawings = tervak::loadBuiltInDrawings(tervak::QtPicture::nativeFormat());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(picturesOf(std::move(drawings)).data());
+    }
+}
+BENCHMARK(picturesFromConvertedDrawings)->Unit(benchmark::kMicrosecond);
+
+// Decoding, converting and making the pictures, again and again.
+void loadRepeatedly(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(loadAsAtStartUp().data());
 }
-BENCHMARK(decodeAndConvert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(loadRepeatedly)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "counting_form.h"
 #include "form_window.h"
 #include "precise_timer.h"
+#include "qt_picture.h"
 #include "tervak.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ protected:
 // The program as app/main.cpp builds it, with the form's events counted on the way in.
 class RunningProgram {
 public:
-    RunningProgram() : window(tervak::loadBuiltInDrawings()), form(window), counting(form)
+    RunningProgram() : window(tervak::loadBuiltInDrawings(tervak::QtPicture::nativeFormat())), form(window), counting(form)
     {
         window.attach(counting);
         Picture1 = window.findChild<QWidget*>(QStringLiteral("Picture1"));

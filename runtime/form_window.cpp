@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 namespace tervak {
 
@@ -41,7 +42,7 @@ QString fromLayout(std::string_view text)
 
 } // namespace
 
-FormWindow::FormWindow(const QList<QImage>& drawings)
+FormWindow::FormWindow(QList<QImage> drawings)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , boundary(*this)
 {
@@ -73,8 +74,8 @@ FormWindow::FormWindow(const QList<QImage>& drawings)
     connect(Timer1, &PreciseTimer::tick, this, [this] { boundary.deliver([](FormEvents& form) { form.onTick(); }); });
 
     Image1.reserve(static_cast<std::size_t>(drawings.size()));
-    for (const QImage& drawing : drawings)
-        Image1.push_back(std::make_shared<const QtPicture>(drawing));
+    for (QImage& drawing : drawings)
+        Image1.push_back(std::make_shared<const QtPicture>(std::move(drawing)));
 }
 
 FormWindow::~FormWindow() = default;

@@ -25,8 +25,9 @@ class FormWindow final : public QWidget, public Platform {
     Q_OBJECT
 
 public:
-    // One drawing for each image holder, in index order.
-    explicit FormWindow(const QList<QImage>& drawings);
+    // One drawing for each image holder, in index order; their pixels are taken over, so
+    // drawings already in QtPicture::nativeFormat() are never copied.
+    explicit FormWindow(QList<QImage> drawings);
     ~FormWindow() override;
 
     void attach(FormEvents& form);

@@ -4,7 +4,9 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace tervak {
 
@@ -31,6 +33,8 @@ PictureBox::PictureBox(QRectF userScale, QWidget* parent) : QFrame(parent), scal
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    // paintEvent covers every pixel it is asked for, so Qt need not fill them first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureBox::setPicture(std::shared_ptr<const QtPicture> picture)
@@ -51,13 +55,20 @@ QPointF PictureBox::toUserScale(QPointF position) const
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
+    QPainter painter(this);
+    const QRect inner = contentsRect();
+    QRegion uncovered = event->region() & inner;
     if (shown) {
-        QPainter painter(this);
-        painter.setClipRect(contentsRect());
+        const QPixmap& pixmap = shown->pixmap();
         // Unscaled in logical pixels; on a high-DPI screen Qt scales it without smoothing.
-        painter.drawPixmap(contentsRect().topLeft(), shown->pixmap());
+        const QRect covered = QRect(inner.topLeft(), pixmap.deviceIndependentSize().toSize()) & inner;
+        for (const QRect& exposed : event->region() & covered)
+            painter.drawPixmap(exposed, pixmap, exposed.translated(-inner.topLeft()));
+        uncovered -= covered;
     }
-    QFrame::paintEvent(event);
+    for (const QRect& exposed : uncovered)
+        painter.fillRect(exposed, palette().window());
+    drawFrame(&painter);
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event)

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void aPictureFromElsewhereIsATypeMismatch();
     void showingThePictureShownRepaintsNothing();
     void anEmptyPictureShowsNone();
+    void theInnerAreaOutsideThePictureShowsTheBackground();
 
     void activateComesOnceAtTheFirstActivation();
     void activateMayHandlePendingTicks();
@@ -187,6 +188,30 @@ void FormWindowTest::anEmptyPictureShowsNone()
     const QImage shown = open->window.grab().toImage();
     QVERIFY(shown.pixelColor(2, 2) != tervak::test::topLeftMark);
     QVERIFY(shown.pixelColor(10, 10) != tervak::test::colourOf(6));
+}
+
+// Through the window's own backing store, as a repaint leaves it on the screen: Picture1 paints
+// its pixels itself, so nothing but its repaint may clear what was shown before.
+void FormWindowTest::theInnerAreaOutsideThePictureShowsTheBackground()
+{
+    const QColor background = open->window.palette().color(QPalette::Window);
+    const int right = 2 + tervak::test::testDrawingWidth - 1;
+    const int bottom = 2 + tervak::test::testDrawingHeight - 1;
+    const auto onScreen = [this](QPoint at) {
+        return open->window.screen()->grabWindow(open->window.winId()).toImage().pixelColor(at);
+    };
+
+    open->window.setPicture1Picture(open->window.image1Picture(6));
+    QTRY_COMPARE(onScreen({10, 10}), tervak::test::colourOf(6));
+    QCOMPARE(onScreen({right, bottom}), tervak::test::bottomRightMark);
+    QCOMPARE(onScreen({right + 1, 10}), background);
+    QCOMPARE(onScreen({10, bottom + 1}), background);
+    QCOMPARE(onScreen({300, 600}), background);
+
+    open->window.setPicture1Picture(nullptr);
+    QTRY_COMPARE(onScreen({10, 10}), background);
+    QCOMPARE(onScreen({2, 2}), background);
+    QCOMPARE(onScreen({right, bottom}), background);
 }
 
 void FormWindowTest::activateComesOnceAtTheFirstActivation()
