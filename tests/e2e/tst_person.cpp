@@ -1,0 +1,459 @@
+// The whole program as a person uses it: the real binary in a real X server, real key and
+// pointer events, and what the window shows, drawing by drawing. The checks look at the order
+// of what is seen, never at how long it took: every wait has a generous bound.
+#include "drawing_catalog.h"
+#include "person.h"
+#include "program_run.h"
+#include "sightings.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Drawings = Sightings::Drawings;
+
+// What is awaited comes within a few ticks; this bound only ends a test that went wrong.
+constexpr auto patience = 90s;
+// A span in which nothing should change: several ticks at the start-up interval.
+constexpr auto rest = 2s;
+
+constexpr int still = 0;
+
+// Animation drawings run 1..20 in a loop; the steps forward from one to the other.
+int stepsBetween(int from, int to)
+{
+    return ((to - from) % 20 + 20) % 20;
+}
+
+int forwardOf(int drawing, int steps)
+{
+    return ((drawing - 1 + steps) % 20 + 20) % 20 + 1;
+}
+
+constexpr int oneForward = 1;
+constexpr int oneBack = 19;
+constexpr int twoBack = 18;
+constexpr int twoForward = 2;
+
+QString describe(const Drawings& drawings)
+{
+    QStringList numbers;
+    for (int drawing : drawings)
+        numbers.append(QString::number(drawing));
+    return QStringLiteral("seen: ") + numbers.join(QLatin1Char(' '));
+}
+
+bool containsRun(const Drawings& drawings, const Drawings& run)
+{
+    for (qsizetype start = 0; start + run.size() <= drawings.size(); ++start) {
+        if (drawings.mid(start, run.size()) == run)
+            return true;
+    }
+    return false;
+}
+
+// How many neighbouring pairs differ by `steps`.
+qsizetype countSteps(const Drawings& drawings, int steps)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 1; i < drawings.size(); ++i) {
+        if (drawings[i - 1] != still && drawings[i] != still && stepsBetween(drawings[i - 1], drawings[i]) == steps)
+            ++count;
+    }
+    return count;
+}
+
+bool allSteps(const Drawings& drawings, int steps)
+{
+    return countSteps(drawings, steps) == drawings.size() - 1;
+}
+
+QPoint screenCentre()
+{
+    return QGuiApplication::primaryScreen()->geometry().center();
+}
+
+enum class Pointer {
+    // Keys must reach the window because it took the focus, not because the pointer is on it.
+    awayFromTheWindow,
+    // The window opens under the pointer, so that a click needs no move first.
+    whereTheWindowOpens,
+};
+
+Person personWithPointer(Pointer pointer)
+{
+    Person person;
+    person.pointAt(pointer == Pointer::awayFromTheWindow ? QPoint(0, 0) : screenCentre());
+    return person;
+}
+
+// One run of the program, watched, with a person at its keyboard and mouse.
+struct Session {
+    Session(const DrawingCatalog& catalog, Pointer pointer)
+        : person(personWithPointer(pointer)), sightings(catalog, program.window())
+    {
+    }
+
+    const Drawings& seen() const { return sightings.seen(); }
+
+    Drawings seenSince(qsizetype mark) const { return seen().mid(mark); }
+
+    // Activation is over and the ticks run: the first drawings after the still have come.
+    bool awaitRunning()
+    {
+        return sightings.waitUntil([](const Drawings& seenSoFar) { return containsRun(seenSoFar, {8, 9}); },
+                                   patience);
+    }
+
+    // Waits for a step of `steps` between two drawings seen from `mark` on, or just before it.
+    bool awaitStep(qsizetype mark, int steps)
+    {
+        const qsizetype from = qMax<qsizetype>(0, mark - 1);
+        return sightings.waitUntil(
+            [from, steps](const Drawings& seenSoFar) { return countSteps(seenSoFar.mid(from), steps) > 0; }, patience);
+    }
+
+    bool awaitDrawing(qsizetype mark, int drawing)
+    {
+        return sightings.waitUntil(
+            [mark, drawing](const Drawings& seenSoFar) { return seenSoFar.mid(mark).contains(drawing); }, patience);
+    }
+
+    // The space bar puts the still in place of the animation; each tick under it puts the
+    // position back to 6, a fixed point from which the next command is carried out whatever
+    // the timing of the keys.
+    bool showStill()
+    {
+        const qsizetype mark = seen().size();
+        person.press(QStringLiteral("space"));
+        return awaitDrawing(mark, still);
+    }
+
+    // Watches until nothing has changed for a rest; gives what was seen meanwhile.
+    Drawings settle()
+    {
+        const qsizetype mark = seen().size();
+        for (qsizetype before = -1; before != seen().size();) {
+            before = seen().size();
+            sightings.watch(rest);
+            if (seenSince(mark).size() > 60)
+                break;
+        }
+        return seenSince(mark);
+    }
+
+    // Watches for `count` more drawings and gives them.
+    Drawings next(qsizetype count)
+    {
+        const qsizetype mark = seen().size();
+        sightings.waitForCount(mark + count, patience);
+        return seenSince(mark);
+    }
+
+    Person person;
+    ProgramRun program;
+    Sightings sightings;
+};
+
+} // namespace
+
+class TestPerson : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void startShowsTheStillThenRunsForward();
+    void stopKeysStopAtTheNextTick_data();
+    void stopKeysStopAtTheNextTick();
+    void runKeysMoveTwoThenOneATick_data();
+    void runKeysMoveTwoThenOneATick();
+    void stoppedStepsOneDrawingAKey();
+    void spaceKeepsTheStillUntilAnotherKey_data();
+    void spaceKeepsTheStillUntilAnotherKey();
+    void pointerMoveOverThePictureMakesTheTicksFast();
+    void clickSwitchesMouseSteppingOnAndOff();
+    void doubleClickEndsTheProgram_data();
+    void doubleClickEndsTheProgram();
+    void escapeEndsTheProgram();
+    void screenshotShowsTheDrawingOnScreen();
+
+private:
+    std::optional<DrawingCatalog> catalog;
+};
+
+void TestPerson::initTestCase()
+{
+    catalog = DrawingCatalog::fromResources();
+    const QString problem = catalog->ambiguity();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestPerson::startShowsTheStillThenRunsForward()
+{
+    Session session(*catalog, Pointer::awayFromTheWindow);
+    QCOMPARE(session.program.caption(), QStringLiteral("Tervak  Quenmora     Use: ESC , . /  Mouse SpaceBar"));
+
+    const bool ran = session.sightings.waitUntil(
+        [](const Drawings& seen) { return seen.contains(8) && seen.size() >= seen.indexOf(8) + 4; }, patience);
+    const Drawings seen = session.seen();
+    QVERIFY2(ran, qPrintable(describe(seen)));
+
+    // The still from activation on; a tick inside activation may show drawing 1 for a moment.
+    const qsizetype first8 = seen.indexOf(8);
+    QVERIFY2(first8 > 0 && seen[first8 - 1] == still, qPrintable(describe(seen)));
+    for (int drawing : seen.first(first8))
+        QVERIFY2(drawing == still || drawing == 1, qPrintable(describe(seen)));
+    QVERIFY2(seen.mid(first8, 4) == (Drawings{8, 9, 10, 11}), qPrintable(describe(seen)));
+}
+
+void TestPerson::stopKeysStopAtTheNextTick_data()
+{
+    QTest::addColumn<QString>("runKey");
+    QTest::addColumn<int>("runStep");
+    QTest::addColumn<QString>("stopKey");
+    QTest::addColumn<int>("stoppedAt");
+
+    // Under the still the position is 6 (drawing 7); the initial run steps before it stops, a
+    // run that a key started stops in place.
+    QTest::newRow("period in the initial run") << QString() << 0 << "period" << 8;
+    QTest::newRow("asterisk in the initial run") << QString() << 0 << "asterisk" << 8;
+    QTest::newRow("slash in the initial run") << QString() << 0 << "slash" << 6;
+    QTest::newRow("period running forward") << "comma" << twoForward << "period" << 7;
+    QTest::newRow("slash running backward") << "minus" << twoBack << "slash" << 7;
+}
+
+void TestPerson::stopKeysStopAtTheNextTick()
+{
+    QFETCH(QString, runKey);
+    QFETCH(int, runStep);
+    QFETCH(QString, stopKey);
+    QFETCH(int, stoppedAt);
+
+    Session session(*catalog, Pointer::awayFromTheWindow);
+    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
+    if (!runKey.isEmpty()) {
+        const qsizetype mark = session.seen().size();
+        session.person.press(runKey);
+        QVERIFY2(session.awaitStep(mark, runStep), qPrintable(describe(session.seen())));
+    }
+    QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
+
+    session.person.press(stopKey);
+    const Drawings after = session.settle();
+    QVERIFY2(after == Drawings{stoppedAt}, qPrintable(describe(session.seen())));
+}
+
+void TestPerson::runKeysMoveTwoThenOneATick_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<Drawings>("shown");
+
+    // From position 6, under the still: two drawings at the first tick, then one a tick.
+    QTest::newRow("comma") << "comma" << Drawings{9, 10, 11, 12};
+    QTest::newRow("plus") << "plus" << Drawings{9, 10, 11, 12};
+    QTest::newRow("minus, round past drawing 1") << "minus" << Drawings{5, 4, 3, 2, 1, 20, 19};
+}
+
+void TestPerson::runKeysMoveTwoThenOneATick()
+{
+    QFETCH(QString, key);
+    QFETCH(Drawings, shown);
+
+    Session session(*catalog, Pointer::awayFromTheWindow);
+    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
+
+    session.person.press(key);
+    QVERIFY2(session.next(shown.size()) == shown, qPrintable(describe(session.seen())));
+}
+
+void TestPerson::stoppedStepsOneDrawingAKey()
+{
+    Session session(*catalog, Pointer::awayFromTheWindow);
+    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
+    session.person.press(QStringLiteral("period"));
+    QVERIFY2(session.settle() == Drawings{8}, qPrintable(describe(session.seen())));
+
+    const struct {
+        const char* key;
+        int shown;
+    } steps[] = {{"period", 9}, {"asterisk", 10}, {"slash", 9}, {"slash", 8}};
+    for (const auto& step : steps) {
+        session.person.press(QLatin1String(step.key));
+        QVERIFY2(session.settle() == Drawings{step.shown}, qPrintable(step.key + QStringLiteral(": ")
+                                                                      + describe(session.seen())));
+    }
+
+    // Running again from a stop: two drawings at the first tick as well.
+    session.person.press(QStringLiteral("minus"));
+    QVERIFY2(session.next(3) == (Drawings{6, 5, 4}), qPrintable(describe(session.seen())));
+}
+
+void TestPerson::spaceKeepsTheStillUntilAnotherKey_data()
+{
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("space again") << "space";
+    QTest::newRow("a letter") << "x";
+    QTest::newRow("a digit") << "5";
+    QTest::newRow("Enter") << "Return";
+}
+
+void TestPerson::spaceKeepsTheStillUntilAnotherKey()
+{
+    QFETCH(QString, key);
+
+    Session session(*catalog, Pointer::awayFromTheWindow);
+    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.settle().isEmpty(), qPrintable(describe(session.seen())));
+
+    // The animation comes back from position 6, still in the run it was in.
+    session.person.press(key);
+    QVERIFY2(session.next(3) == (Drawings{8, 9, 10}), qPrintable(describe(session.seen())));
+}
+
+void TestPerson::pointerMoveOverThePictureMakesTheTicksFast()
+{
+    Session session(*catalog, Pointer::awayFromTheWindow);
+    QVERIFY2(session.sightings.waitUntil([](const Drawings& seen) { return containsRun(seen, {8, 9, 10}); },
+                                         patience),
+             qPrintable(describe(session.seen())));
+    const qsizetype first8 = session.seen().indexOf(8);
+    QVERIFY2(allSteps(session.seen().mid(first8), oneForward), qPrintable(describe(session.seen())));
+
+    // Half a second a tick shows every drawing in turn; a tick every millisecond turns the
+    // engine many drawings between two looks at the window.
+    const qsizetype mark = session.seen().size();
+    const QPoint origin = session.program.clientOrigin();
+    session.person.pointAt(origin + QPoint(100, 300));
+    const bool fast = session.sightings.waitUntil(
+        [mark](const Drawings& seen) {
+            const Drawings after = seen.mid(mark - 1);
+            return after.size() - 1 - countSteps(after, oneForward) >= 5;
+        },
+        patience);
+    QVERIFY2(fast, qPrintable(describe(session.seen())));
+}
+
+void TestPerson::clickSwitchesMouseSteppingOnAndOff()
+{
+    Session session(*catalog, Pointer::whereTheWindowOpens);
+    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
+    const qsizetype first8 = session.seen().indexOf(8);
+    QVERIFY2(allSteps(session.seen().mid(first8), oneForward),
+             qPrintable(QStringLiteral("ticks came fast with no move made; ") + describe(session.seen())));
+
+    qsizetype mark = session.seen().size();
+    session.person.press(QStringLiteral("minus"));
+    QVERIFY2(session.awaitStep(mark, twoBack), qPrintable(describe(session.seen())));
+
+    // On: the run goes on while the pointer rests.
+    session.person.click();
+    mark = session.seen().size();
+    QVERIFY2(session.awaitStep(mark, oneBack), qPrintable(describe(session.seen())));
+
+    // The first move stops the run in place: at most the tick that came before it, no step forward.
+    const QPoint centre = screenCentre();
+    session.person.pointAt(centre + QPoint(10, 10));
+    Drawings settled = session.settle();
+    QVERIFY2(settled.size() <= 1, qPrintable(describe(session.seen())));
+    QVERIFY2(countSteps(session.seen().mid(mark - 1), oneForward) == 0, qPrintable(describe(session.seen())));
+
+    // Each later move steps one drawing, forward where X + Y grew, back where it fell.
+    int shown = session.seen().last();
+    session.person.pointAt(centre + QPoint(20, 20));
+    QVERIFY2(session.settle() == Drawings{forwardOf(shown, 1)}, qPrintable(describe(session.seen())));
+    session.person.pointAt(centre + QPoint(30, 25));
+    QVERIFY2(session.settle() == Drawings{forwardOf(shown, 2)}, qPrintable(describe(session.seen())));
+    session.person.pointAt(centre + QPoint(10, 10));
+    QVERIFY2(session.settle() == Drawings{forwardOf(shown, 1)}, qPrintable(describe(session.seen())));
+
+    // Off: the backward run saved by the first click comes back.
+    session.person.click();
+    const Drawings resumed = session.next(3);
+    Drawings expected{forwardOf(shown, 0), forwardOf(shown, -1), forwardOf(shown, -2)};
+    QVERIFY2(resumed == expected, qPrintable(describe(session.seen())));
+}
+
+void TestPerson::doubleClickEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("mouseStepping");
+
+    QTest::newRow("normal mode") << false;
+    QTest::newRow("mouse-stepping mode") << true;
+}
+
+void TestPerson::doubleClickEndsTheProgram()
+{
+    QFETCH(bool, mouseStepping);
+
+    Session session(*catalog, Pointer::whereTheWindowOpens);
+    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
+    if (mouseStepping) {
+        session.person.click();
+        session.person.pointAt(screenCentre() + QPoint(10, 10));
+        // Stands still: the mode is on. The rest also keeps this click apart from the next two.
+        QVERIFY2(session.settle().size() <= 1, qPrintable(describe(session.seen())));
+    }
+
+    session.person.doubleClick();
+    QVERIFY(session.program.waitForEnd(patience));
+    QVERIFY(session.program.endedNormally());
+    QCOMPARE(session.program.exitCode(), 0);
+}
+
+void TestPerson::escapeEndsTheProgram()
+{
+    Session session(*catalog, Pointer::awayFromTheWindow);
+    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
+
+    session.person.press(QStringLiteral("Escape"));
+    QVERIFY(session.program.waitForEnd(patience));
+    QVERIFY(session.program.endedNormally());
+    QCOMPARE(session.program.exitCode(), 0);
+}
+
+void TestPerson::screenshotShowsTheDrawingOnScreen()
+{
+    Session session(*catalog, Pointer::awayFromTheWindow);
+    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+
+    const auto identifyScreenshot = [&](const QString& name) {
+        const QString file = directory.filePath(name);
+        QProcess import;
+        import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
+        if (!import.waitForFinished(60'000) || import.exitCode() != 0)
+            return QStringLiteral("import failed: ") + QString::fromLocal8Bit(import.readAllStandardError());
+        const QPoint origin = session.program.clientOrigin();
+        QProcess identify;
+        identify.start(QStringLiteral(TERVAK_IDENTIFY),
+                       {file, QString::number(origin.x()), QString::number(origin.y())});
+        if (!identify.waitForFinished(60'000))
+            return QStringLiteral("tervak-identify did not finish");
+        return QString::fromLocal8Bit(identify.readAllStandardOutput() + identify.readAllStandardError()).trimmed();
+    };
+
+    // Only standing pictures: a screenshot of the whole screen takes its time.
+    QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.settle().isEmpty(), qPrintable(describe(session.seen())));
+    QCOMPARE(identifyScreenshot(QStringLiteral("still.png")), QStringLiteral("0"));
+
+    session.person.press(QStringLiteral("period"));
+    QVERIFY2(session.settle() == Drawings{8}, qPrintable(describe(session.seen())));
+    QCOMPARE(identifyScreenshot(QStringLiteral("stopped.png")), QStringLiteral("8"));
+}
+
+QTEST_MAIN(TestPerson)
+#include "tst_person.moc"
