@@ -1,0 +1,58 @@
+#ifndef TERVAK_RUNTIME_PICTURE_BOX_H
+#define TERVAK_RUNTIME_PICTURE_BOX_H
+
+#include <QFrame>
+#include <QPointF>
+#include <QRectF>
+
+#include <cstdint>
+#include <memory>
+
+namespace tervak {
+
+class QtPicture;
+
+// A picture surface behind a sunken border: shows one picture unscaled at its inner
+// top-left corner and reports clicks, typed characters and pointer moves, the pointer in a
+// user scale spread over the inner area.
+class PictureBox : public QFrame {
+    Q_OBJECT
+
+public:
+    PictureBox(QRectF userScale, QWidget* parent);
+
+    // Shows this picture (none when empty) until the next call.
+    void setPicture(std::shared_ptr<const QtPicture> picture);
+
+    // The pointer at this widget position, in the user scale, unclamped.
+    QPointF toUserScale(QPointF position) const;
+
+Q_SIGNALS:
+    void clicked();
+    void doubleClicked();
+    void characterTyped(std::int16_t code);
+    void pointerMoved(std::int16_t button, std::int16_t shift, float X, float Y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // Tab is typed like any other character: focus never leaves.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    bool isOver(QPointF position) const;
+
+    QRectF scale;
+    std::shared_ptr<const QtPicture> shown;
+    bool pressedOver = false;
+    // The release that ends a double-click is no click of its own.
+    bool releaseEndsDoubleClick = false;
+};
+
+} // namespace tervak
+
+#endif
