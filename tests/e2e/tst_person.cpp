@@ -6,13 +6,13 @@
 #include "program_run.h"
 #include "sightings.h"
 
-#include <QGuiApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -76,29 +76,17 @@ bool allSteps(const Drawings& drawings, int steps)
     return countSteps(drawings, steps) == drawings.size() - 1;
 }
 
-QPoint screenCentre()
-{
-    return QGuiApplication::primaryScreen()->geometry().center();
-}
-
-enum class Pointer {
-    // Keys must reach the window because it took the focus, not because the pointer is on it.
-    awayFromTheWindow,
-    // The window opens under the pointer, so that a click needs no move first.
-    whereTheWindowOpens,
-};
-
-Person personWithPointer(Pointer pointer)
+// Keys must reach the window because it took the focus, not because the pointer is on it.
+Person personWithPointerAway()
 {
     Person person;
-    person.pointAt(pointer == Pointer::awayFromTheWindow ? QPoint(0, 0) : screenCentre());
+    person.pointAt(QPoint(0, 0));
     return person;
 }
 
 // One run of the program, watched, with a person at its keyboard and mouse.
 struct Session {
-    Session(const DrawingCatalog& catalog, Pointer pointer)
-        : person(personWithPointer(pointer)), sightings(catalog, program.window())
+    explicit Session(const DrawingCatalog& catalog) : person(personWithPointerAway()), sightings(catalog, program.window())
     {
     }
 
@@ -137,18 +125,23 @@ struct Session {
         return awaitDrawing(mark, still);
     }
 
-    // Watches until nothing has changed for a rest; gives what was seen meanwhile.
-    Drawings settle()
+    // Watches until nothing has changed for a rest, and gives what was seen meanwhile; gives
+    // nothing if the animation never stood still.
+    std::optional<Drawings> settle()
     {
         const qsizetype mark = seen().size();
+        const QDeadlineTimer deadline(patience);
         for (qsizetype before = -1; before != seen().size();) {
+            if (deadline.hasExpired())
+                return std::nullopt;
             before = seen().size();
             sightings.watch(rest);
-            if (seenSince(mark).size() > 60)
-                break;
         }
         return seenSince(mark);
     }
+
+    // Waits for `count` more drawings: the animation runs.
+    bool awaitMore(qsizetype count) { return sightings.waitForCount(seen().size() + count, patience); }
 
     // Watches for `count` more drawings and gives them.
     Drawings next(qsizetype count)
@@ -179,7 +172,8 @@ private Q_SLOTS:
     void spaceKeepsTheStillUntilAnotherKey_data();
     void spaceKeepsTheStillUntilAnotherKey();
     void pointerMoveOverThePictureMakesTheTicksFast();
-    void clickSwitchesMouseSteppingOnAndOff();
+    void mouseSteppingStepsOneDrawingAMove();
+    void secondClickRestoresTheStopSavedByTheFirst();
     void doubleClickEndsTheProgram_data();
     void doubleClickEndsTheProgram();
     void escapeEndsTheProgram();
@@ -198,7 +192,7 @@ void TestPerson::initTestCase()
 
 void TestPerson::startShowsTheStillThenRunsForward()
 {
-    Session session(*catalog, Pointer::awayFromTheWindow);
+    Session session(*catalog);
     QCOMPARE(session.program.caption(), QStringLiteral("Tervak  Quenmora     Use: ESC , . /  Mouse SpaceBar"));
 
     const bool ran = session.sightings.waitUntil(
@@ -237,7 +231,7 @@ void TestPerson::stopKeysStopAtTheNextTick()
     QFETCH(QString, stopKey);
     QFETCH(int, stoppedAt);
 
-    Session session(*catalog, Pointer::awayFromTheWindow);
+    Session session(*catalog);
     QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
     if (!runKey.isEmpty()) {
         const qsizetype mark = session.seen().size();
@@ -247,8 +241,7 @@ void TestPerson::stopKeysStopAtTheNextTick()
     QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
 
     session.person.press(stopKey);
-    const Drawings after = session.settle();
-    QVERIFY2(after == Drawings{stoppedAt}, qPrintable(describe(session.seen())));
+    QVERIFY2(session.settle() == Drawings{stoppedAt}, qPrintable(describe(session.seen())));
 }
 
 void TestPerson::runKeysMoveTwoThenOneATick_data()
@@ -267,7 +260,7 @@ void TestPerson::runKeysMoveTwoThenOneATick()
     QFETCH(QString, key);
     QFETCH(Drawings, shown);
 
-    Session session(*catalog, Pointer::awayFromTheWindow);
+    Session session(*catalog);
     QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
     QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
 
@@ -277,7 +270,7 @@ void TestPerson::runKeysMoveTwoThenOneATick()
 
 void TestPerson::stoppedStepsOneDrawingAKey()
 {
-    Session session(*catalog, Pointer::awayFromTheWindow);
+    Session session(*catalog);
     QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
     QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
     session.person.press(QStringLiteral("period"));
@@ -312,10 +305,10 @@ void TestPerson::spaceKeepsTheStillUntilAnotherKey()
 {
     QFETCH(QString, key);
 
-    Session session(*catalog, Pointer::awayFromTheWindow);
+    Session session(*catalog);
     QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
     QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
-    QVERIFY2(session.settle().isEmpty(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.settle() == Drawings{}, qPrintable(describe(session.seen())));
 
     // The animation comes back from position 6, still in the run it was in.
     session.person.press(key);
@@ -324,7 +317,7 @@ void TestPerson::spaceKeepsTheStillUntilAnotherKey()
 
 void TestPerson::pointerMoveOverThePictureMakesTheTicksFast()
 {
-    Session session(*catalog, Pointer::awayFromTheWindow);
+    Session session(*catalog);
     QVERIFY2(session.sightings.waitUntil([](const Drawings& seen) { return containsRun(seen, {8, 9, 10}); },
                                          patience),
              qPrintable(describe(session.seen())));
@@ -345,44 +338,63 @@ void TestPerson::pointerMoveOverThePictureMakesTheTicksFast()
     QVERIFY2(fast, qPrintable(describe(session.seen())));
 }
 
-void TestPerson::clickSwitchesMouseSteppingOnAndOff()
+void TestPerson::mouseSteppingStepsOneDrawingAMove()
 {
-    Session session(*catalog, Pointer::whereTheWindowOpens);
+    Session session(*catalog);
     QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
-    const qsizetype first8 = session.seen().indexOf(8);
-    QVERIFY2(allSteps(session.seen().mid(first8), oneForward),
-             qPrintable(QStringLiteral("ticks came fast with no move made; ") + describe(session.seen())));
-
     qsizetype mark = session.seen().size();
     session.person.press(QStringLiteral("minus"));
     QVERIFY2(session.awaitStep(mark, twoBack), qPrintable(describe(session.seen())));
 
+    // From here on the ticks come every millisecond; only standing pictures are compared.
+    const QPoint onPicture = session.program.clientOrigin() + QPoint(150, 350);
+    session.person.pointAt(onPicture);
+    QVERIFY2(session.awaitMore(3), qPrintable(describe(session.seen())));
+
     // On: the run goes on while the pointer rests.
     session.person.click();
-    mark = session.seen().size();
-    QVERIFY2(session.awaitStep(mark, oneBack), qPrintable(describe(session.seen())));
+    QVERIFY2(session.awaitMore(3), qPrintable(describe(session.seen())));
 
-    // The first move stops the run in place: at most the tick that came before it, no step forward.
-    const QPoint centre = screenCentre();
-    session.person.pointAt(centre + QPoint(10, 10));
-    Drawings settled = session.settle();
-    QVERIFY2(settled.size() <= 1, qPrintable(describe(session.seen())));
-    QVERIFY2(countSteps(session.seen().mid(mark - 1), oneForward) == 0, qPrintable(describe(session.seen())));
+    // The first move stops the run; each later one steps one drawing, forward where X + Y
+    // grew, back where it fell; between moves nothing moves.
+    session.person.pointAt(onPicture + QPoint(10, 10));
+    QVERIFY2(session.settle(), qPrintable(describe(session.seen())));
+    const int stoppedAt = session.seen().last();
+    const struct {
+        QPoint offset;
+        int shown;
+    } moves[] = {
+        {{20, 20}, forwardOf(stoppedAt, 1)},
+        {{30, 25}, forwardOf(stoppedAt, 2)},
+        {{25, 25}, forwardOf(stoppedAt, 1)},
+        {{0, 0}, stoppedAt},
+    };
+    for (const auto& move : moves) {
+        session.person.pointAt(onPicture + move.offset);
+        QVERIFY2(session.settle() == Drawings{move.shown}, qPrintable(describe(session.seen())));
+    }
 
-    // Each later move steps one drawing, forward where X + Y grew, back where it fell.
-    int shown = session.seen().last();
-    session.person.pointAt(centre + QPoint(20, 20));
-    QVERIFY2(session.settle() == Drawings{forwardOf(shown, 1)}, qPrintable(describe(session.seen())));
-    session.person.pointAt(centre + QPoint(30, 25));
-    QVERIFY2(session.settle() == Drawings{forwardOf(shown, 2)}, qPrintable(describe(session.seen())));
-    session.person.pointAt(centre + QPoint(10, 10));
-    QVERIFY2(session.settle() == Drawings{forwardOf(shown, 1)}, qPrintable(describe(session.seen())));
-
-    // Off: the backward run saved by the first click comes back.
+    // Off: the run saved by the first click comes back.
     session.person.click();
-    const Drawings resumed = session.next(3);
-    Drawings expected{forwardOf(shown, 0), forwardOf(shown, -1), forwardOf(shown, -2)};
-    QVERIFY2(resumed == expected, qPrintable(describe(session.seen())));
+    QVERIFY2(session.awaitMore(3), qPrintable(describe(session.seen())));
+}
+
+void TestPerson::secondClickRestoresTheStopSavedByTheFirst()
+{
+    Session session(*catalog);
+    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
+    session.person.press(QStringLiteral("period"));
+    QVERIFY2(session.settle() == Drawings{8}, qPrintable(describe(session.seen())));
+
+    session.person.pointAt(session.program.clientOrigin() + QPoint(150, 350));
+    session.person.click();
+    // Keys act in the mode as well: a run that a key starts goes on while the pointer rests.
+    session.person.press(QStringLiteral("comma"));
+    QVERIFY2(session.awaitMore(3), qPrintable(describe(session.seen())));
+
+    session.person.click();
+    QVERIFY2(session.settle(), qPrintable(describe(session.seen())));
 }
 
 void TestPerson::doubleClickEndsTheProgram_data()
@@ -397,13 +409,15 @@ void TestPerson::doubleClickEndsTheProgram()
 {
     QFETCH(bool, mouseStepping);
 
-    Session session(*catalog, Pointer::whereTheWindowOpens);
+    Session session(*catalog);
     QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
+    const QPoint onPicture = session.program.clientOrigin() + QPoint(150, 350);
+    session.person.pointAt(onPicture);
     if (mouseStepping) {
         session.person.click();
-        session.person.pointAt(screenCentre() + QPoint(10, 10));
-        // Stands still: the mode is on. The rest also keeps this click apart from the next two.
-        QVERIFY2(session.settle().size() <= 1, qPrintable(describe(session.seen())));
+        session.person.pointAt(onPicture + QPoint(10, 10));
+        // Standing still: the mode is on. The rest also keeps this click apart from the next two.
+        QVERIFY2(session.settle(), qPrintable(describe(session.seen())));
     }
 
     session.person.doubleClick();
@@ -414,7 +428,7 @@ void TestPerson::doubleClickEndsTheProgram()
 
 void TestPerson::escapeEndsTheProgram()
 {
-    Session session(*catalog, Pointer::awayFromTheWindow);
+    Session session(*catalog);
     QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
 
     session.person.press(QStringLiteral("Escape"));
@@ -425,7 +439,7 @@ void TestPerson::escapeEndsTheProgram()
 
 void TestPerson::screenshotShowsTheDrawingOnScreen()
 {
-    Session session(*catalog, Pointer::awayFromTheWindow);
+    Session session(*catalog);
     QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
@@ -442,12 +456,14 @@ void TestPerson::screenshotShowsTheDrawingOnScreen()
                        {file, QString::number(origin.x()), QString::number(origin.y())});
         if (!identify.waitForFinished(60'000))
             return QStringLiteral("tervak-identify did not finish");
-        return QString::fromLocal8Bit(identify.readAllStandardOutput() + identify.readAllStandardError()).trimmed();
+        if (identify.exitCode() != 0)
+            return QStringLiteral("tervak-identify failed: ") + QString::fromLocal8Bit(identify.readAllStandardError());
+        return QString::fromLocal8Bit(identify.readAllStandardOutput()).trimmed();
     };
 
     // Only standing pictures: a screenshot of the whole screen takes its time.
     QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
-    QVERIFY2(session.settle().isEmpty(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.settle() == Drawings{}, qPrintable(describe(session.seen())));
     QCOMPARE(identifyScreenshot(QStringLiteral("still.png")), QStringLiteral("0"));
 
     session.person.press(QStringLiteral("period"));

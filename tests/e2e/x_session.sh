@@ -38,6 +38,9 @@ fi
 export DISPLAY=":$number"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
+# A desktop session has a private runtime directory; Qt warns on every start without one.
+mkdir -m 700 "$workdir/runtime"
+export XDG_RUNTIME_DIR="$workdir/runtime"
 
 if [ "$mode" = openbox ]; then
     openbox --sm-disable 2>"$workdir/openbox.log" &
