@@ -2,25 +2,32 @@
 
 #include <QtGlobal>
 
-#include <cstring>
 #include <stdexcept>
 
 namespace {
 
-// Pixels compared as plain 32-bit RGB, whatever format a grab or a file arrives in.
+// Pixels compared as 32-bit RGB, whatever format a grab or a file arrives in.
 QImage comparable(const QImage& image)
 {
+    const QImage::Format format = image.format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32)
+        return image;
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// Compares red, green and blue only: what the fourth byte holds depends on who wrote it.
 bool samePixels(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size())
         return false;
-    const auto rowBytes = static_cast<std::size_t>(a.width()) * sizeof(QRgb);
+    constexpr QRgb colour = 0x00ffffff;
     for (int y = 0; y < a.height(); ++y) {
-        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) != 0)
-            return false;
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if ((rowA[x] ^ rowB[x]) & colour)
+                return false;
+        }
     }
     return true;
 }

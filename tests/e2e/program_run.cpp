@@ -1,7 +1,15 @@
 #include "program_run.h"
 
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QThread>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 
 #include <stdexcept>
 
@@ -11,7 +19,60 @@ namespace {
 // within this.
 constexpr std::chrono::milliseconds windowBound{120'000};
 constexpr int toolBoundMs = 60'000;
-constexpr auto captionPattern = "^Tervak  Quenmora";
+constexpr char caption[] = "Tervak  Quenmora     Use: ESC , . /  Mouse SpaceBar";
+
+template <typename Reply>
+using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+ReplyPointer<Reply> owned(Reply* reply)
+{
+    return ReplyPointer<Reply>(reply, &std::free);
+}
+
+bool isShownWithCaption(xcb_connection_t* connection, xcb_window_t window)
+{
+    const auto attributes = owned(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return false;
+    const auto name = owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+        nullptr));
+    if (!name)
+        return false;
+    const QByteArray text(static_cast<const char*>(xcb_get_property_value(name.get())),
+                          xcb_get_property_value_length(name.get()));
+    return text == caption;
+}
+
+// The window on the screen with the program's caption, among the root's children and, under
+// a window manager, their children (the clients inside the frames); 0 while there is none.
+// Asked straight of the X server, so the first look at the window comes as soon as it shows.
+xcb_window_t findShownWindow(xcb_connection_t* connection, xcb_window_t parent, int depth)
+{
+    const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, parent), nullptr));
+    if (!tree)
+        return 0;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    for (int i = 0; i < count; ++i) {
+        if (isShownWithCaption(connection, children[i]))
+            return children[i];
+        if (depth > 1) {
+            if (const xcb_window_t found = findShownWindow(connection, children[i], depth - 1))
+                return found;
+        }
+    }
+    return 0;
+}
+
+WId findShownWindow()
+{
+    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    return findShownWindow(connection, root, 2);
+}
 
 QString runTool(const QString& tool, const QStringList& arguments)
 {
@@ -33,18 +94,12 @@ ProgramRun::ProgramRun()
         throw std::runtime_error("cannot start " TERVAK_PROGRAM);
 
     const QDeadlineTimer deadline(windowBound);
-    while (windowId == 0) {
-        const QString found = runTool(QStringLiteral("xdotool"),
-                                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                       QStringLiteral("--name"), QLatin1String(captionPattern)});
-        if (!found.isEmpty()) {
-            windowId = found.split(QLatin1Char('\n')).first().toULongLong();
-            break;
-        }
-        if (process.waitForFinished(100))
+    while ((windowId = findShownWindow()) == 0) {
+        if (process.state() == QProcess::NotRunning || process.waitForFinished(0))
             throw std::runtime_error("the program ended before its window appeared");
         if (deadline.hasExpired())
             throw std::runtime_error("the program's window did not appear");
+        QThread::msleep(1);
     }
 }
 

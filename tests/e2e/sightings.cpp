@@ -2,9 +2,15 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QPixmap>
-#include <QScreen>
 #include <QThread>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -13,7 +19,10 @@ constexpr unsigned long lookSpacingMs = 5;
 
 } // namespace
 
-Sightings::Sightings(const DrawingCatalog& drawingCatalog, WId watched) : catalog(drawingCatalog), window(watched) {}
+Sightings::Sightings(const DrawingCatalog& drawingCatalog, WId watched) : catalog(drawingCatalog), window(watched)
+{
+    look();
+}
 
 bool Sightings::waitUntil(const Condition& condition, std::chrono::milliseconds bound)
 {
@@ -59,19 +68,33 @@ const QImage& Sightings::lastUnidentified() const
 
 void Sightings::look()
 {
+    // Straight from the X server into one buffer: a look must cost little, so that the
+    // watching keeps up with the ticks also on a loaded machine and in a sanitized build.
+    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     const QRect area = DrawingCatalog::pictureArea;
-    const QImage grabbed = QGuiApplication::primaryScreen()
-                               ->grabWindow(window, area.x(), area.y(), area.width(), area.height())
-                               .toImage();
-    if (grabbed.isNull()) {
+    const auto reply = std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)>(
+        xcb_get_image_reply(connection,
+                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_drawable_t>(window),
+                                          static_cast<std::int16_t>(area.x()), static_cast<std::int16_t>(area.y()),
+                                          static_cast<std::uint16_t>(area.width()),
+                                          static_cast<std::uint16_t>(area.height()), ~0u),
+                            nullptr),
+        &std::free);
+    if (!reply) {
         gone = true;
         return;
     }
+    const qsizetype rowBytes = area.width() * qsizetype(sizeof(QRgb));
+    if (reply->depth != 24 || xcb_get_image_data_length(reply.get()) != rowBytes * area.height())
+        throw std::runtime_error("the window's pixels are not 24-bit colour in 32-bit words");
+    const QImage grabbed(xcb_get_image_data(reply.get()), area.width(), area.height(), rowBytes,
+                         QImage::Format_RGB32);
+
     // A look that catches the window half painted, or before its first drawing, shows none.
     const std::optional<int> drawing = catalog.identify(grabbed);
     if (!drawing) {
         ++unidentified;
-        unidentifiedArea = grabbed;
+        unidentifiedArea = grabbed.copy();
         return;
     }
     if (drawings.isEmpty() || drawings.last() != *drawing)

@@ -16,6 +16,7 @@ public:
     using Drawings = QList<int>;
     using Condition = std::function<bool(const Drawings&)>;
 
+    // Takes the first look at once.
     Sightings(const DrawingCatalog& catalog, WId window);
 
     // Watches until `condition` holds for all the drawings seen so far, or the bound passes;

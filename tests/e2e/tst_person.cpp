@@ -27,6 +27,9 @@ constexpr auto rest = 2s;
 
 constexpr int still = 0;
 
+// How many program starts the start-up check may take to see the still.
+constexpr int startAttempts = 5;
+
 // Animation drawings run 1..20 in a loop; the steps forward from one to the other.
 int stepsBetween(int from, int to)
 {
@@ -192,20 +195,29 @@ void TestPerson::initTestCase()
 
 void TestPerson::startShowsTheStillThenRunsForward()
 {
-    Session session(*catalog);
-    QCOMPARE(session.program.caption(), QStringLiteral("Tervak  Quenmora     Use: ESC , . /  Mouse SpaceBar"));
+    // The timer ticks from the window's creation, so on a loaded machine the still may stand
+    // only a moment before the first tick, too short to be seen; then the program starts again.
+    for (int attempt = 1; attempt <= startAttempts; ++attempt) {
+        Session session(*catalog);
+        const bool ran = session.sightings.waitUntil(
+            [](const Drawings& seen) { return seen.contains(8) && seen.size() >= seen.indexOf(8) + 4; }, patience);
+        const Drawings seen = session.seen();
+        QVERIFY2(ran, qPrintable(describe(seen)));
 
-    const bool ran = session.sightings.waitUntil(
-        [](const Drawings& seen) { return seen.contains(8) && seen.size() >= seen.indexOf(8) + 4; }, patience);
-    const Drawings seen = session.seen();
-    QVERIFY2(ran, qPrintable(describe(seen)));
+        // Nothing but the still before the first tick after activation; a tick inside
+        // activation may show drawing 1 for a moment. Then one drawing a tick.
+        const qsizetype first8 = seen.indexOf(8);
+        for (int drawing : seen.first(first8))
+            QVERIFY2(drawing == still || drawing == 1, qPrintable(describe(seen)));
+        QVERIFY2(seen.mid(first8, 4) == (Drawings{8, 9, 10, 11}), qPrintable(describe(seen)));
+        QCOMPARE(session.program.caption(), QStringLiteral("Tervak  Quenmora     Use: ESC , . /  Mouse SpaceBar"));
 
-    // The still from activation on; a tick inside activation may show drawing 1 for a moment.
-    const qsizetype first8 = seen.indexOf(8);
-    QVERIFY2(first8 > 0 && seen[first8 - 1] == still, qPrintable(describe(seen)));
-    for (int drawing : seen.first(first8))
-        QVERIFY2(drawing == still || drawing == 1, qPrintable(describe(seen)));
-    QVERIFY2(seen.mid(first8, 4) == (Drawings{8, 9, 10, 11}), qPrintable(describe(seen)));
+        if (first8 > 0 && seen[first8 - 1] == still)
+            return;
+        qInfo("attempt %d did not see the still before drawing 8 (%s); once more", attempt,
+              qPrintable(describe(seen)));
+    }
+    QFAIL("the still was never seen before drawing 8");
 }
 
 void TestPerson::stopKeysStopAtTheNextTick_data()

@@ -41,6 +41,8 @@ export QT_QPA_PLATFORM=xcb
 # A desktop session has a private runtime directory; Qt warns on every start without one.
 mkdir -m 700 "$workdir/runtime"
 export XDG_RUNTIME_DIR="$workdir/runtime"
+# Nor is there a session bus; left unset, Qt would try to launch one for this display.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$workdir/no-session-bus"
 
 if [ "$mode" = openbox ]; then
     openbox --sm-disable 2>"$workdir/openbox.log" &
@@ -52,7 +54,7 @@ if [ "$mode" = openbox ]; then
     done
     if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
         echo "openbox did not start:" >&2
-        cat "$workdir/openbox.log" >&2
+        cat "$workdir/openbox.log" "$workdir/xvfb.log" >&2
         exit 1
     fi
 fi
