@@ -24,7 +24,15 @@ constexpr int pixels(int twips)
     return twips / layout::twipsPerPixel;
 }
 
+// What this window builds, checked against the stored layout it is built from.
 static_assert(pixels(layout::picture1::borderWidth) == 2, "Picture1's sunken panel edge is two pixels wide");
+static_assert(layout::window::fixedSingleBorder && !layout::window::controlBox && !layout::window::minButton
+        && !layout::window::maxButton,
+    "the window has a fixed frame and a title bar with no buttons");
+static_assert(layout::window::centredOnScreen && !layout::window::keyPreview, "centred, and keys go to the focus");
+static_assert(!layout::picture1::autoSize && layout::picture1::tabIndex == 0, "Picture1 keeps its size and takes the focus");
+static_assert(layout::timer1::enabled, "Timer1 ticks from its creation");
+static_assert(!layout::image1::visible && !layout::image1::stretch, "the image holders only hold their drawings");
 
 QString fromLayout(std::string_view text)
 {

@@ -80,9 +80,8 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressedOver && !releaseEndsDoubleClick && isOver(event->position());
+    const bool click = pressedOver && isOver(event->position());
     pressedOver = false;
-    releaseEndsDoubleClick = false;
     event->accept();
     if (click)
         Q_EMIT clicked();
@@ -91,7 +90,6 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     pressedOver = false;
-    releaseEndsDoubleClick = true;
     event->accept();
     Q_EMIT doubleClicked();
 }
@@ -109,11 +107,6 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event)
     event->accept();
     Q_EMIT pointerMoved(buttonState(event->buttons()), shiftState(event->modifiers()),
         static_cast<float>(user.x()), static_cast<float>(user.y()));
-}
-
-bool PictureBox::focusNextPrevChild(bool)
-{
-    return false;
 }
 
 bool PictureBox::isOver(QPointF position) const

@@ -24,9 +24,6 @@ public:
     // Shows this picture (none when empty) until the next call.
     void setPicture(std::shared_ptr<const QtPicture> picture);
 
-    // The pointer at this widget position, in the user scale, unclamped.
-    QPointF toUserScale(QPointF position) const;
-
 Q_SIGNALS:
     void clicked();
     void doubleClicked();
@@ -40,17 +37,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    // Tab is typed like any other character: focus never leaves.
-    bool focusNextPrevChild(bool next) override;
 
 private:
+    // The pointer at this widget position, in the user scale, unclamped.
+    QPointF toUserScale(QPointF position) const;
     bool isOver(QPointF position) const;
 
     QRectF scale;
     std::shared_ptr<const QtPicture> shown;
+    // Set by a press over the surface; a double-click clears it, so that the release that
+    // ends the double-click is no click of its own.
     bool pressedOver = false;
-    // The release that ends a double-click is no click of its own.
-    bool releaseEndsDoubleClick = false;
 };
 
 } // namespace tervak

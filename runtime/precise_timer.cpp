@@ -64,8 +64,6 @@ public:
         settime(period);
     }
 
-    void stop() { settime(itimerspec{}); }
-
 private:
     void settime(const itimerspec& period)
     {
@@ -88,7 +86,6 @@ public:
     }
 
     void start(std::chrono::milliseconds interval) { timer.start(interval); }
-    void stop() { timer.stop(); }
 
 private:
     QTimer timer;
@@ -111,11 +108,6 @@ void PreciseTimer::setInterval(std::chrono::milliseconds interval)
         return;
     period = clamped;
     clock->start(period);
-}
-
-void PreciseTimer::stop()
-{
-    clock->stop();
 }
 
 } // namespace tervak

@@ -21,9 +21,6 @@ public:
     // Intervals below 1 ms tick every 1 ms. The same interval again keeps the countdown
     // running; another one restarts it.
     void setInterval(std::chrono::milliseconds interval);
-    std::chrono::milliseconds interval() const { return period; }
-
-    void stop();
 
 Q_SIGNALS:
     void tick();
