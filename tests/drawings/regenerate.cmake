@@ -1,0 +1,23 @@
+# Runs the generator into a fresh folder and checks that it writes the committed drawings
+# byte for byte.
+file(REMOVE_RECURSE "${OUTPUT}")
+execute_process(COMMAND "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "generator failed: ${result}")
+endif()
+foreach(index RANGE 0 20)
+    if(index LESS 10)
+        set(index "0${index}")
+    endif()
+    set(name "drawing${index}.bmp")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUTPUT}/${name}" "${ASSETS}/${name}"
+                    RESULT_VARIABLE differs)
+    if(NOT differs EQUAL 0)
+        message(FATAL_ERROR "${name} differs from the committed file: run tervak-drawgen assets")
+    endif()
+endforeach()
+file(GLOB written "${OUTPUT}/*")
+list(LENGTH written writtenCount)
+if(NOT writtenCount EQUAL 21)
+    message(FATAL_ERROR "the generator wrote ${writtenCount} files, not 21")
+endif()
