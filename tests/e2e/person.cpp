@@ -1,6 +1,9 @@
 #include "person.h"
 
+#include <QGuiApplication>
 #include <QProcess>
+#include <QStyleHints>
+#include <QThread>
 
 #include <stdexcept>
 
@@ -28,14 +31,26 @@ void Person::moveBy(int right, int down)
 
 void Person::click()
 {
+    waitOutDoubleClickInterval();
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    sinceLastClick.start();
 }
 
 void Person::doubleClick()
 {
+    waitOutDoubleClickInterval();
     // Both presses well inside any double-click interval.
     xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
              QStringLiteral("60"), QStringLiteral("1")});
+    sinceLastClick.start();
+}
+
+void Person::waitOutDoubleClickInterval()
+{
+    // The program reads the same interval from the same platform as this test.
+    const qint64 apart = 2 * qint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (sinceLastClick.isValid() && sinceLastClick.elapsed() < apart)
+        QThread::msleep(static_cast<unsigned long>(apart - sinceLastClick.elapsed()));
 }
 
 void Person::xdotool(const QStringList& arguments)

@@ -1,6 +1,7 @@
 #ifndef TERVAK_TESTS_E2E_PERSON_H
 #define TERVAK_TESTS_E2E_PERSON_H
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -15,11 +16,15 @@ public:
     void pointAt(QPoint onScreen);
     // Moves the pointer this many pixels right and down from where it is.
     void moveBy(int right, int down);
+    // A click is never taken for half of a double-click: it comes well after the click before.
     void click();
     void doubleClick();
 
 private:
     void xdotool(const QStringList& arguments);
+    void waitOutDoubleClickInterval();
+
+    QElapsedTimer sinceLastClick;
 };
 
 #endif

@@ -41,9 +41,10 @@ bool Sightings::waitForCount(qsizetype count, std::chrono::milliseconds bound)
     return waitUntil([count](const Drawings& seenSoFar) { return seenSoFar.size() >= count; }, bound);
 }
 
-void Sightings::watch(std::chrono::milliseconds span)
+bool Sightings::watch(std::chrono::milliseconds span)
 {
     waitUntil([](const Drawings&) { return false; }, span);
+    return !gone;
 }
 
 const Sightings::Drawings& Sightings::seen() const

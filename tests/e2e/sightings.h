@@ -24,8 +24,8 @@ public:
     bool waitUntil(const Condition& condition, std::chrono::milliseconds bound);
     // Watches until at least `count` drawings have been seen in all, or the bound passes.
     bool waitForCount(qsizetype count, std::chrono::milliseconds bound);
-    // Watches for a while, whatever comes.
-    void watch(std::chrono::milliseconds span);
+    // Watches for a while, whatever comes; false if the window went away meanwhile.
+    bool watch(std::chrono::milliseconds span);
 
     const Drawings& seen() const;
     // True once the window could no longer be looked at: it is gone.

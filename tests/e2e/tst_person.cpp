@@ -129,7 +129,7 @@ struct Session {
     }
 
     // Watches until nothing has changed for a rest, and gives what was seen meanwhile; gives
-    // nothing if the animation never stood still.
+    // nothing if the animation never stood still or the window went away.
     std::optional<Drawings> settle()
     {
         const qsizetype mark = seen().size();
@@ -138,7 +138,8 @@ struct Session {
             if (deadline.hasExpired())
                 return std::nullopt;
             before = seen().size();
-            sightings.watch(rest);
+            if (!sightings.watch(rest))
+                return std::nullopt;
         }
         return seenSince(mark);
     }
@@ -175,6 +176,7 @@ private Q_SLOTS:
     void spaceKeepsTheStillUntilAnotherKey_data();
     void spaceKeepsTheStillUntilAnotherKey();
     void pointerMoveOverThePictureMakesTheTicksFast();
+    void mouseSteppingStepsOneDrawingAMove_data();
     void mouseSteppingStepsOneDrawingAMove();
     void secondClickRestoresTheStopSavedByTheFirst();
     void doubleClickEndsTheProgram_data();
@@ -350,13 +352,25 @@ void TestPerson::pointerMoveOverThePictureMakesTheTicksFast()
     QVERIFY2(fast, qPrintable(describe(session.seen())));
 }
 
+void TestPerson::mouseSteppingStepsOneDrawingAMove_data()
+{
+    QTest::addColumn<QString>("runKey");
+    QTest::addColumn<int>("runStep");
+
+    QTest::newRow("running backward") << "minus" << twoBack;
+    QTest::newRow("running forward") << "comma" << twoForward;
+}
+
 void TestPerson::mouseSteppingStepsOneDrawingAMove()
 {
+    QFETCH(QString, runKey);
+    QFETCH(int, runStep);
+
     Session session(*catalog);
     QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
-    qsizetype mark = session.seen().size();
-    session.person.press(QStringLiteral("minus"));
-    QVERIFY2(session.awaitStep(mark, twoBack), qPrintable(describe(session.seen())));
+    const qsizetype mark = session.seen().size();
+    session.person.press(runKey);
+    QVERIFY2(session.awaitStep(mark, runStep), qPrintable(describe(session.seen())));
 
     // From here on the ticks come every millisecond; only standing pictures are compared.
     const QPoint onPicture = session.program.clientOrigin() + QPoint(150, 350);
@@ -386,9 +400,13 @@ void TestPerson::mouseSteppingStepsOneDrawingAMove()
         QVERIFY2(session.settle() == Drawings{move.shown}, qPrintable(describe(session.seen())));
     }
 
-    // Off: the run saved by the first click comes back.
+    // Off: the run saved by the first click comes back, a run that a key started: under the
+    // still "." stops it in place, at position 6 (drawing 7), with no step first.
     session.person.click();
     QVERIFY2(session.awaitMore(3), qPrintable(describe(session.seen())));
+    QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
+    session.person.press(QStringLiteral("period"));
+    QVERIFY2(session.settle() == Drawings{7}, qPrintable(describe(session.seen())));
 }
 
 void TestPerson::secondClickRestoresTheStopSavedByTheFirst()
