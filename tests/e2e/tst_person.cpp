@@ -7,7 +7,9 @@
 #include "sightings.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -93,7 +95,27 @@ struct Session {
     {
     }
 
+    // After a failure the last look that showed no drawing is kept beside the test, to be seen.
+    ~Session()
+    {
+        if (!QTest::currentTestFailed() || sightings.lastUnidentified().isNull())
+            return;
+        QString name = QString::fromLatin1(QTest::currentTestFunction());
+        if (const char* tag = QTest::currentDataTag())
+            name += QLatin1Char('-') + QString::fromLatin1(tag);
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+        const QString file = QDir::current().absoluteFilePath(QStringLiteral("unidentified-%1.png").arg(name));
+        if (sightings.lastUnidentified().save(file))
+            qInfo("the last look that showed no drawing: %s", qPrintable(file));
+    }
+
     const Drawings& seen() const { return sightings.seen(); }
+
+    // What was seen, for a failure message.
+    QString report() const
+    {
+        return describe(seen()) + QStringLiteral("; %1 looks showed no drawing").arg(sightings.unidentifiedLooks());
+    }
 
     Drawings seenSince(qsizetype mark) const { return seen().mid(mark); }
 
@@ -246,16 +268,16 @@ void TestPerson::stopKeysStopAtTheNextTick()
     QFETCH(int, stoppedAt);
 
     Session session(*catalog);
-    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.awaitRunning(), qPrintable(session.report()));
     if (!runKey.isEmpty()) {
         const qsizetype mark = session.seen().size();
         session.person.press(runKey);
-        QVERIFY2(session.awaitStep(mark, runStep), qPrintable(describe(session.seen())));
+        QVERIFY2(session.awaitStep(mark, runStep), qPrintable(session.report()));
     }
-    QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.showStill(), qPrintable(session.report()));
 
     session.person.press(stopKey);
-    QVERIFY2(session.settle() == Drawings{stoppedAt}, qPrintable(describe(session.seen())));
+    QVERIFY2(session.settle() == Drawings{stoppedAt}, qPrintable(session.report()));
 }
 
 void TestPerson::runKeysMoveTwoThenOneATick_data()
@@ -275,20 +297,20 @@ void TestPerson::runKeysMoveTwoThenOneATick()
     QFETCH(Drawings, shown);
 
     Session session(*catalog);
-    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
-    QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.awaitRunning(), qPrintable(session.report()));
+    QVERIFY2(session.showStill(), qPrintable(session.report()));
 
     session.person.press(key);
-    QVERIFY2(session.next(shown.size()) == shown, qPrintable(describe(session.seen())));
+    QVERIFY2(session.next(shown.size()) == shown, qPrintable(session.report()));
 }
 
 void TestPerson::stoppedStepsOneDrawingAKey()
 {
     Session session(*catalog);
-    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
-    QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.awaitRunning(), qPrintable(session.report()));
+    QVERIFY2(session.showStill(), qPrintable(session.report()));
     session.person.press(QStringLiteral("period"));
-    QVERIFY2(session.settle() == Drawings{8}, qPrintable(describe(session.seen())));
+    QVERIFY2(session.settle() == Drawings{8}, qPrintable(session.report()));
 
     const struct {
         const char* key;
@@ -302,7 +324,7 @@ void TestPerson::stoppedStepsOneDrawingAKey()
 
     // Running again from a stop: two drawings at the first tick as well.
     session.person.press(QStringLiteral("minus"));
-    QVERIFY2(session.next(3) == (Drawings{6, 5, 4}), qPrintable(describe(session.seen())));
+    QVERIFY2(session.next(3) == (Drawings{6, 5, 4}), qPrintable(session.report()));
 }
 
 void TestPerson::spaceKeepsTheStillUntilAnotherKey_data()
@@ -320,13 +342,13 @@ void TestPerson::spaceKeepsTheStillUntilAnotherKey()
     QFETCH(QString, key);
 
     Session session(*catalog);
-    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
-    QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
-    QVERIFY2(session.settle() == Drawings{}, qPrintable(describe(session.seen())));
+    QVERIFY2(session.awaitRunning(), qPrintable(session.report()));
+    QVERIFY2(session.showStill(), qPrintable(session.report()));
+    QVERIFY2(session.settle() == Drawings{}, qPrintable(session.report()));
 
     // The animation comes back from position 6, still in the run it was in.
     session.person.press(key);
-    QVERIFY2(session.next(3) == (Drawings{8, 9, 10}), qPrintable(describe(session.seen())));
+    QVERIFY2(session.next(3) == (Drawings{8, 9, 10}), qPrintable(session.report()));
 }
 
 void TestPerson::pointerMoveOverThePictureMakesTheTicksFast()
@@ -334,9 +356,9 @@ void TestPerson::pointerMoveOverThePictureMakesTheTicksFast()
     Session session(*catalog);
     QVERIFY2(session.sightings.waitUntil([](const Drawings& seen) { return containsRun(seen, {8, 9, 10}); },
                                          patience),
-             qPrintable(describe(session.seen())));
+             qPrintable(session.report()));
     const qsizetype first8 = session.seen().indexOf(8);
-    QVERIFY2(allSteps(session.seen().mid(first8), oneForward), qPrintable(describe(session.seen())));
+    QVERIFY2(allSteps(session.seen().mid(first8), oneForward), qPrintable(session.report()));
 
     // Half a second a tick shows every drawing in turn; a tick every millisecond turns the
     // engine many drawings between two looks at the window.
@@ -349,7 +371,7 @@ void TestPerson::pointerMoveOverThePictureMakesTheTicksFast()
             return after.size() - 1 - countSteps(after, oneForward) >= 5;
         },
         patience);
-    QVERIFY2(fast, qPrintable(describe(session.seen())));
+    QVERIFY2(fast, qPrintable(session.report()));
 }
 
 void TestPerson::mouseSteppingStepsOneDrawingAMove_data()
@@ -367,24 +389,24 @@ void TestPerson::mouseSteppingStepsOneDrawingAMove()
     QFETCH(int, runStep);
 
     Session session(*catalog);
-    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.awaitRunning(), qPrintable(session.report()));
     const qsizetype mark = session.seen().size();
     session.person.press(runKey);
-    QVERIFY2(session.awaitStep(mark, runStep), qPrintable(describe(session.seen())));
+    QVERIFY2(session.awaitStep(mark, runStep), qPrintable(session.report()));
 
     // From here on the ticks come every millisecond; only standing pictures are compared.
     const QPoint onPicture = session.program.clientOrigin() + QPoint(150, 350);
     session.person.pointAt(onPicture);
-    QVERIFY2(session.awaitMore(3), qPrintable(describe(session.seen())));
+    QVERIFY2(session.awaitMore(3), qPrintable(session.report()));
 
     // On: the run goes on while the pointer rests.
     session.person.click();
-    QVERIFY2(session.awaitMore(3), qPrintable(describe(session.seen())));
+    QVERIFY2(session.awaitMore(3), qPrintable(session.report()));
 
     // The first move stops the run; each later one steps one drawing, forward where X + Y
     // grew, back where it fell; between moves nothing moves.
     session.person.pointAt(onPicture + QPoint(10, 10));
-    QVERIFY2(session.settle(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.settle(), qPrintable(session.report()));
     const int stoppedAt = session.seen().last();
     const struct {
         QPoint offset;
@@ -397,34 +419,34 @@ void TestPerson::mouseSteppingStepsOneDrawingAMove()
     };
     for (const auto& move : moves) {
         session.person.pointAt(onPicture + move.offset);
-        QVERIFY2(session.settle() == Drawings{move.shown}, qPrintable(describe(session.seen())));
+        QVERIFY2(session.settle() == Drawings{move.shown}, qPrintable(session.report()));
     }
 
     // Off: the run saved by the first click comes back, a run that a key started: under the
     // still "." stops it in place, at position 6 (drawing 7), with no step first.
     session.person.click();
-    QVERIFY2(session.awaitMore(3), qPrintable(describe(session.seen())));
-    QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.awaitMore(3), qPrintable(session.report()));
+    QVERIFY2(session.showStill(), qPrintable(session.report()));
     session.person.press(QStringLiteral("period"));
-    QVERIFY2(session.settle() == Drawings{7}, qPrintable(describe(session.seen())));
+    QVERIFY2(session.settle() == Drawings{7}, qPrintable(session.report()));
 }
 
 void TestPerson::secondClickRestoresTheStopSavedByTheFirst()
 {
     Session session(*catalog);
-    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
-    QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.awaitRunning(), qPrintable(session.report()));
+    QVERIFY2(session.showStill(), qPrintable(session.report()));
     session.person.press(QStringLiteral("period"));
-    QVERIFY2(session.settle() == Drawings{8}, qPrintable(describe(session.seen())));
+    QVERIFY2(session.settle() == Drawings{8}, qPrintable(session.report()));
 
     session.person.pointAt(session.program.clientOrigin() + QPoint(150, 350));
     session.person.click();
     // Keys act in the mode as well: a run that a key starts goes on while the pointer rests.
     session.person.press(QStringLiteral("comma"));
-    QVERIFY2(session.awaitMore(3), qPrintable(describe(session.seen())));
+    QVERIFY2(session.awaitMore(3), qPrintable(session.report()));
 
     session.person.click();
-    QVERIFY2(session.settle(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.settle(), qPrintable(session.report()));
 }
 
 void TestPerson::doubleClickEndsTheProgram_data()
@@ -440,14 +462,14 @@ void TestPerson::doubleClickEndsTheProgram()
     QFETCH(bool, mouseStepping);
 
     Session session(*catalog);
-    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.awaitRunning(), qPrintable(session.report()));
     const QPoint onPicture = session.program.clientOrigin() + QPoint(150, 350);
     session.person.pointAt(onPicture);
     if (mouseStepping) {
         session.person.click();
         session.person.pointAt(onPicture + QPoint(10, 10));
         // Standing still: the mode is on. The rest also keeps this click apart from the next two.
-        QVERIFY2(session.settle(), qPrintable(describe(session.seen())));
+        QVERIFY2(session.settle(), qPrintable(session.report()));
     }
 
     session.person.doubleClick();
@@ -459,7 +481,7 @@ void TestPerson::doubleClickEndsTheProgram()
 void TestPerson::escapeEndsTheProgram()
 {
     Session session(*catalog);
-    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.awaitRunning(), qPrintable(session.report()));
 
     session.person.press(QStringLiteral("Escape"));
     QVERIFY(session.program.waitForEnd(patience));
@@ -470,7 +492,7 @@ void TestPerson::escapeEndsTheProgram()
 void TestPerson::screenshotShowsTheDrawingOnScreen()
 {
     Session session(*catalog);
-    QVERIFY2(session.awaitRunning(), qPrintable(describe(session.seen())));
+    QVERIFY2(session.awaitRunning(), qPrintable(session.report()));
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
 
@@ -492,12 +514,12 @@ void TestPerson::screenshotShowsTheDrawingOnScreen()
     };
 
     // Only standing pictures: a screenshot of the whole screen takes its time.
-    QVERIFY2(session.showStill(), qPrintable(describe(session.seen())));
-    QVERIFY2(session.settle() == Drawings{}, qPrintable(describe(session.seen())));
+    QVERIFY2(session.showStill(), qPrintable(session.report()));
+    QVERIFY2(session.settle() == Drawings{}, qPrintable(session.report()));
     QCOMPARE(identifyScreenshot(QStringLiteral("still.png")), QStringLiteral("0"));
 
     session.person.press(QStringLiteral("period"));
-    QVERIFY2(session.settle() == Drawings{8}, qPrintable(describe(session.seen())));
+    QVERIFY2(session.settle() == Drawings{8}, qPrintable(session.report()));
     QCOMPARE(identifyScreenshot(QStringLiteral("stopped.png")), QStringLiteral("8"));
 }
 
