@@ -2,185 +2,21 @@
 // pointer events, and what the window shows, drawing by drawing. The checks look at the order
 // of what is seen, never at how long it took: every wait has a generous bound.
 #include "drawing_catalog.h"
-#include "person.h"
-#include "program_run.h"
-#include "sightings.h"
+#include "drawing_steps.h"
+#include "session.h"
 
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <chrono>
 #include <optional>
 
-using namespace std::chrono_literals;
+using namespace drawing_steps;
 
 namespace {
 
-using Drawings = Sightings::Drawings;
-
-// What is awaited comes within a few ticks; this bound only ends a test that went wrong.
-constexpr auto patience = 90s;
-// A span in which nothing should change: several ticks at the start-up interval.
-constexpr auto rest = 2s;
-
-constexpr int still = 0;
-
 // How many program starts the start-up check may take to see the still.
 constexpr int startAttempts = 5;
-
-// Animation drawings run 1..20 in a loop; the steps forward from one to the other.
-int stepsBetween(int from, int to)
-{
-    return ((to - from) % 20 + 20) % 20;
-}
-
-int forwardOf(int drawing, int steps)
-{
-    return ((drawing - 1 + steps) % 20 + 20) % 20 + 1;
-}
-
-constexpr int oneForward = 1;
-constexpr int oneBack = 19;
-constexpr int twoBack = 18;
-constexpr int twoForward = 2;
-
-QString describe(const Drawings& drawings)
-{
-    QStringList numbers;
-    for (int drawing : drawings)
-        numbers.append(QString::number(drawing));
-    return QStringLiteral("seen: ") + numbers.join(QLatin1Char(' '));
-}
-
-bool containsRun(const Drawings& drawings, const Drawings& run)
-{
-    for (qsizetype start = 0; start + run.size() <= drawings.size(); ++start) {
-        if (drawings.mid(start, run.size()) == run)
-            return true;
-    }
-    return false;
-}
-
-// How many neighbouring pairs differ by `steps`.
-qsizetype countSteps(const Drawings& drawings, int steps)
-{
-    qsizetype count = 0;
-    for (qsizetype i = 1; i < drawings.size(); ++i) {
-        if (drawings[i - 1] != still && drawings[i] != still && stepsBetween(drawings[i - 1], drawings[i]) == steps)
-            ++count;
-    }
-    return count;
-}
-
-bool allSteps(const Drawings& drawings, int steps)
-{
-    return countSteps(drawings, steps) == drawings.size() - 1;
-}
-
-// Keys must reach the window because it took the focus, not because the pointer is on it.
-Person personWithPointerAway()
-{
-    Person person;
-    person.pointAt(QPoint(0, 0));
-    return person;
-}
-
-// One run of the program, watched, with a person at its keyboard and mouse.
-struct Session {
-    explicit Session(const DrawingCatalog& catalog) : person(personWithPointerAway()), sightings(catalog, program.window())
-    {
-    }
-
-    // After a failure the last look that showed no drawing is kept beside the test, to be seen.
-    ~Session()
-    {
-        if (!QTest::currentTestFailed() || sightings.lastUnidentified().isNull())
-            return;
-        QString name = QString::fromLatin1(QTest::currentTestFunction());
-        if (const char* tag = QTest::currentDataTag())
-            name += QLatin1Char('-') + QString::fromLatin1(tag);
-        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
-        const QString file = QDir::current().absoluteFilePath(QStringLiteral("unidentified-%1.png").arg(name));
-        if (sightings.lastUnidentified().save(file))
-            qInfo("the last look that showed no drawing: %s", qPrintable(file));
-    }
-
-    const Drawings& seen() const { return sightings.seen(); }
-
-    // What was seen, for a failure message.
-    QString report() const
-    {
-        return describe(seen()) + QStringLiteral("; %1 looks showed no drawing").arg(sightings.unidentifiedLooks());
-    }
-
-    Drawings seenSince(qsizetype mark) const { return seen().mid(mark); }
-
-    // Activation is over and the ticks run: the first drawings after the still have come.
-    bool awaitRunning()
-    {
-        return sightings.waitUntil([](const Drawings& seenSoFar) { return containsRun(seenSoFar, {8, 9}); },
-                                   patience);
-    }
-
-    // Waits for a step of `steps` between two drawings seen from `mark` on, or just before it.
-    bool awaitStep(qsizetype mark, int steps)
-    {
-        const qsizetype from = qMax<qsizetype>(0, mark - 1);
-        return sightings.waitUntil(
-            [from, steps](const Drawings& seenSoFar) { return countSteps(seenSoFar.mid(from), steps) > 0; }, patience);
-    }
-
-    bool awaitDrawing(qsizetype mark, int drawing)
-    {
-        return sightings.waitUntil(
-            [mark, drawing](const Drawings& seenSoFar) { return seenSoFar.mid(mark).contains(drawing); }, patience);
-    }
-
-    // The space bar puts the still in place of the animation; each tick under it puts the
-    // position back to 6, a fixed point from which the next command is carried out whatever
-    // the timing of the keys.
-    bool showStill()
-    {
-        const qsizetype mark = seen().size();
-        person.press(QStringLiteral("space"));
-        return awaitDrawing(mark, still);
-    }
-
-    // Watches until nothing has changed for a rest, and gives what was seen meanwhile; gives
-    // nothing if the animation never stood still or the window went away.
-    std::optional<Drawings> settle()
-    {
-        const qsizetype mark = seen().size();
-        const QDeadlineTimer deadline(patience);
-        for (qsizetype before = -1; before != seen().size();) {
-            if (deadline.hasExpired())
-                return std::nullopt;
-            before = seen().size();
-            if (!sightings.watch(rest))
-                return std::nullopt;
-        }
-        return seenSince(mark);
-    }
-
-    // Waits for `count` more drawings: the animation runs.
-    bool awaitMore(qsizetype count) { return sightings.waitForCount(seen().size() + count, patience); }
-
-    // Watches for `count` more drawings and gives them.
-    Drawings next(qsizetype count)
-    {
-        const qsizetype mark = seen().size();
-        sightings.waitForCount(mark + count, patience);
-        return seenSince(mark);
-    }
-
-    Person person;
-    ProgramRun program;
-    Sightings sightings;
-};
 
 } // namespace
 
