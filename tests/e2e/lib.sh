@@ -55,18 +55,40 @@ e2e_start_display() {
     read -r -t "$E2E_BOUND_SECONDS" number <"$fifo" || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$number"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    # The number comes when the server listens; a loaded machine may still refuse the first
+    # connections for a moment.
+    e2e_poll e2e_display_answers || e2e_fail "Xvfb on $DISPLAY does not answer: $(cat "$E2E_TMP/xvfb.log")"
     e2e_note "Xvfb on $DISPLAY"
+}
+
+e2e_display_answers() {
+    xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null
 }
 
 e2e_window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
+# Starts openbox again should it give up at once, as it may when the machine is loaded.
 e2e_start_openbox() {
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    e2e_poll e2e_window_manager_running || e2e_fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
-    e2e_note "openbox running"
+    local attempt pid
+    for attempt in 1 2 3; do
+        openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+        pid=$!
+        E2E_PIDS+=("$pid")
+        e2e_poll e2e_openbox_settled "$pid" || break
+        if e2e_window_manager_running; then
+            e2e_note "openbox running"
+            return 0
+        fi
+        e2e_note "openbox ended at start ($(cat "$E2E_TMP/openbox.log")), attempt $attempt"
+    done
+    e2e_fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+}
+
+# Either openbox runs as the window manager, or its process has ended.
+e2e_openbox_settled() {
+    e2e_window_manager_running || ! kill -0 "$1"
 }
 
 e2e_start_program() {
