@@ -14,8 +14,10 @@
 
 namespace {
 
-// Far shorter than a tick at the start-up interval, so that every drawing shown is seen.
-constexpr unsigned long lookSpacingMs = 5;
+// Far shorter than a tick at the start-up interval, so that every drawing shown is seen, yet
+// long enough that the looks themselves (a whole picture from the X server each) do not load
+// a machine that runs several of these tests at once.
+constexpr unsigned long lookSpacingMs = 20;
 
 } // namespace
 
