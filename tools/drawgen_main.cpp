@@ -3,7 +3,7 @@
 #include "engine_geometry.h"
 #include "front_section.h"
 #include "palette.h"
-#include "perspective_still.h"
+#include "cutaway_still.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "perspective_still.h"
+#include "cutaway_still.h"
 
 #include "engine_geometry.h"
 #include "engine_shapes.h"
