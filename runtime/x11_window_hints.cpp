@@ -40,7 +40,7 @@ void hintTitleAndBorderOnly(QWidget& window)
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr)
         return;
-    // Offscreen rendering may answer as X11 with no connection of its own.
+    // Qt's offscreen platform also answers as X11, with no xcb connection.
     xcb_connection_t* connection = x11->connection();
     if (connection == nullptr)
         return;
