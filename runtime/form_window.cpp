@@ -5,6 +5,9 @@
 #include "precise_timer.h"
 #include "qt_picture.h"
 #include "stored_layout.h"
+#ifdef TERVAK_X11_WINDOW_HINTS
+#include "x11_window_hints.h"
+#endif
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -89,6 +92,9 @@ void FormWindow::open()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+#ifdef TERVAK_X11_WINDOW_HINTS
+    hintTitleAndBorderOnly(*this);
+#endif
     show();
     activateWindow();
 }

@@ -102,7 +102,8 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     pressedOver = false;
     event->accept();
-    Q_EMIT doubleClicked();
+    if (isOver(event->position()))
+        Q_EMIT doubleClicked();
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
@@ -122,8 +123,9 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event)
 
 bool PictureBox::isOver(QPointF position) const
 {
-    // Only the part of the surface that the window shows can be pointed at.
-    return visibleRegion().contains(position.toPoint());
+    // Only the part of the inner area that the window shows can be pointed at: the border is
+    // no more part of the surface for a click than for a move.
+    return (visibleRegion() & contentsRect()).contains(position.toPoint());
 }
 
 } // namespace tervak

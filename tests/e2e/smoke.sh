@@ -37,18 +37,22 @@ check_window() {
     grep -q "minimum size: $client_width by $client_height" <<<"$size_hints" || e2e_fail "no fixed minimum size: $size_hints"
     grep -q "maximum size: $client_width by $client_height" <<<"$size_hints" || e2e_fail "no fixed maximum size: $size_hints"
 
+    # Motif hints as the program writes them: functions and decorations given (3); the only
+    # function is move (4); the decorations are a border and a title (2 | 8), no menu, no
+    # minimize or maximize button.
     local flags functions decorations rest
     read -r flags functions decorations rest < <(e2e_motif_hints "$window")
     [ -n "$flags" ] || e2e_fail "no _MOTIF_WM_HINTS"
-    # Functions: 1 all-but-these, 8 minimize, 16 maximize, 32 close.
-    if ((flags & 1)); then
-        ((functions & (1 | 8 | 16 | 32))) && e2e_fail "Motif functions $functions allow minimize, maximize or close"
-    else
-        e2e_fail "Motif hints leave every function allowed"
-    fi
-    # Decorations: 1 all-but-these, 16 menu, 32 minimize, 64 maximize.
-    if ((flags & 2)); then
-        ((decorations & (1 | 16 | 32 | 64))) && e2e_fail "Motif decorations $decorations show menu, minimize or maximize"
+    ((flags == 3 && functions == 4 && decorations == (2 | 8))) ||
+        e2e_fail "Motif hints are flags $flags, functions $functions, decorations $decorations"
+
+    if [ "$window_manager" != none ]; then
+        # What openbox makes of them: it may move the window, never resize or maximize it.
+        local actions
+        actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+        grep -q _NET_WM_ACTION_MOVE <<<"$actions" || e2e_fail "the window manager does not move the window: $actions"
+        grep -qE '_NET_WM_ACTION_(RESIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT)' <<<"$actions" &&
+            e2e_fail "the window manager resizes or maximizes the window: $actions"
     fi
 
     local window_hex

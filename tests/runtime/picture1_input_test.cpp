@@ -45,7 +45,8 @@ private Q_SLOTS:
     void movesCarryButtonAndShiftStates();
 
     void pressAndReleaseOverPicture1Click();
-    void releaseElsewhereIsNoClick();
+    void pressesOffTheInnerAreaClickNothing_data();
+    void pressesOffTheInnerAreaClickNothing();
     void doubleClickIsClickThenDblClickWithNoSecondClick();
 
     void nothingArrivesWhileInputIsOff();
@@ -253,12 +254,36 @@ void Picture1InputTest::pressAndReleaseOverPicture1Click()
     QCOMPARE(withoutMovesAndTicks(open->form.kinds()), (std::vector<Kind>{Kind::Click, Kind::Click}));
 }
 
-void Picture1InputTest::releaseElsewhereIsNoClick()
+void Picture1InputTest::pressesOffTheInnerAreaClickNothing_data()
 {
-    QTest::mousePress(open->handle(), Qt::LeftButton, Qt::NoModifier, restingPoint);
-    QTest::mouseRelease(open->handle(), Qt::LeftButton, Qt::NoModifier, QPoint(-30, 100));
+    QTest::addColumn<QPoint>("pressPoint");
+    QTest::addColumn<QPoint>("releasePoint");
+    QTest::addColumn<bool>("doubleClick");
+
+    QTest::newRow("released outside the window") << restingPoint << QPoint(-30, 100) << false;
+    QTest::newRow("released on the border") << restingPoint << QPoint(1, 400) << false;
+    QTest::newRow("pressed and released on the border") << QPoint(1, 400) << QPoint(1, 400) << false;
+    QTest::newRow("double-click on the border") << QPoint(150, 1) << QPoint(150, 1) << true;
+}
+
+void Picture1InputTest::pressesOffTheInnerAreaClickNothing()
+{
+    QFETCH(QPoint, pressPoint);
+    QFETCH(QPoint, releasePoint);
+    QFETCH(bool, doubleClick);
+
+    if (doubleClick) {
+        QTest::mouseDClick(open->handle(), Qt::LeftButton, Qt::NoModifier, pressPoint);
+    } else {
+        QTest::mousePress(open->handle(), Qt::LeftButton, Qt::NoModifier, pressPoint);
+        QTest::mouseRelease(open->handle(), Qt::LeftButton, Qt::NoModifier, releasePoint);
+    }
 
     QCOMPARE(withoutMovesAndTicks(open->form.kinds()), std::vector<Kind>{});
+    // The same press one step inward, past the border, clicks.
+    const QPoint inward(std::max(releasePoint.x(), 2), std::max(releasePoint.y(), 2));
+    QTest::mouseClick(open->handle(), Qt::LeftButton, Qt::NoModifier, inward);
+    QCOMPARE(withoutMovesAndTicks(open->form.kinds()), std::vector<Kind>{Kind::Click});
 }
 
 void Picture1InputTest::doubleClickIsClickThenDblClickWithNoSecondClick()
