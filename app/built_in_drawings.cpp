@@ -2,8 +2,6 @@
 
 #include "stored_layout.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <atomic>
 #include <future>
@@ -14,19 +12,19 @@
 
 namespace tervak {
 
-namespace {
-
-QString resourcePath(int index)
+QString builtInDrawingPath(int index)
 {
     const std::string_view prefix = layout::image1::pictureResourcePrefix;
     return QString::fromUtf8(prefix.data(), static_cast<qsizetype>(prefix.size()))
         + QStringLiteral("%1.bmp").arg(index, 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+
 // Null when the drawing does not decode.
 QImage decode(int index, QImage::Format format)
 {
-    QImage decoded(resourcePath(index));
+    QImage decoded(builtInDrawingPath(index));
     if (decoded.isNull())
         return decoded;
     return std::move(decoded).convertToFormat(format);
@@ -58,7 +56,7 @@ QList<QImage> loadBuiltInDrawings(QImage::Format format)
     for (QImage& drawing : decoded) {
         if (drawing.isNull())
             throw std::runtime_error(
-                "cannot decode the built-in drawing " + resourcePath(static_cast<int>(drawings.size())).toStdString());
+                "cannot decode the built-in drawing " + builtInDrawingPath(static_cast<int>(drawings.size())).toStdString());
         drawings.append(std::move(drawing));
     }
     return drawings;

@@ -3,8 +3,12 @@
 
 #include <QImage>
 #include <QList>
+#include <QString>
 
 namespace tervak {
+
+// Where the drawing of image holder `index` lies among the program's resources.
+QString builtInDrawingPath(int index);
 
 // The drawings compiled into the program, one for each image holder, in index order, each
 // decoded by Qt's reader and converted to this pixel format. They are decoded side by side on

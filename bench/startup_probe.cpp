@@ -6,6 +6,7 @@
 //
 // Prints one line, "pid=P window=W mapped_ms=M shown_ms=S", as soon as it knows; then, with --stop,
 // ends the program, otherwise waits for it to end.
+#include "built_in_drawings.h"
 #include "expected_content.h"
 
 #include <QColor>
@@ -114,7 +115,7 @@ int main(int argc, char** argv)
     std::optional<tervak::ExpectedContent> expectation;
     if (options->shows == "still") {
         // Only what the window has room for: the still's far columns lie beyond its edge.
-        const QImage still(QStringLiteral(":/assets/drawing00.bmp"));
+        const QImage still(tervak::builtInDrawingPath(0));
         expectation.emplace(still.copy(0, 0, options->width - drawingOffset.x(), options->height - drawingOffset.y()),
             drawingOffset);
     } else if (options->shows == "white") {

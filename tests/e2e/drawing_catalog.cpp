@@ -1,5 +1,7 @@
 #include "drawing_catalog.h"
 
+#include "built_in_drawings.h"
+
 #include <QtGlobal>
 
 #include <stdexcept>
@@ -40,7 +42,7 @@ DrawingCatalog DrawingCatalog::fromResources()
 {
     QList<QImage> parts;
     for (int number = 0; number < drawingCount; ++number) {
-        const QString path = QStringLiteral(":/assets/drawing%1.bmp").arg(number, 2, 10, QLatin1Char('0'));
+        const QString path = tervak::builtInDrawingPath(number);
         const QImage drawing(path);
         if (drawing.isNull())
             throw std::runtime_error("cannot decode " + path.toStdString());
